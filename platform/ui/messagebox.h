@@ -1,0 +1,53 @@
+#pragma once
+// Message boxes behind a small interface, so that tests can answer them.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { OK, Cancel, Yes, No, Abort, Retry, Ignore };
+
+struct MessageRequest {
+    QString text;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    QString title;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual Answer show(const MessageRequest &request) = 0;
+};
+
+// The Qt implementation: a modal QMessageBox.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const MessageRequest &request) override;
+};
+
+// For tests: records every request and answers from a queue (or with a default
+// answer: the first button of the set when the queue is empty).
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const MessageRequest &request) override;
+    void queue(Answer a) { answers_.push_back(a); }
+    std::vector<MessageRequest> shown;
+
+private:
+    std::vector<Answer> answers_;
+};
+
+// The process-wide message boxes (the Qt one unless a test installs another).
+MessageBoxes &messageBoxes();
+void setMessageBoxes(MessageBoxes *boxes); // nullptr restores the Qt one
+
+// Shows a message box through messageBoxes().
+Answer MsgBox(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+              const QString &title = QString());
+
+} // namespace ui

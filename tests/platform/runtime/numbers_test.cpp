@@ -1,0 +1,81 @@
+#include "platform/runtime/errors.h"
+#include "platform/runtime/numbers.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using namespace rt;
+
+namespace {
+template <class F>
+int errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+} // namespace
+
+TEST(Numbers, CIntRoundsHalvesToEven)
+{
+    const struct { double in; int out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {7.5, 8}, {8.5, 8}, {0.49999, 0},
+        {32767.4, 32767}, {-32768.5, -32768}, {1.5, 2}, {-0.5, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+}
+
+TEST(Numbers, ConversionsFailWithOverflowOutsideRange)
+{
+    const double bad[] = {32767.5, -32768.6, 40000, NAN, INFINITY, -INFINITY};
+    for (double v : bad)
+        EXPECT_EQ(errorOf([&] { CInt(v); }), ErrOverflow) << v;
+    EXPECT_EQ(CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+    EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { CSng(1e39); }), ErrOverflow);
+    EXPECT_EQ(CSng(35.6), 35.6f);
+}
+
+TEST(Numbers, CheckedIntegerArithmetic)
+{
+    EXPECT_EQ(iadd(32766, 1), 32767);
+    EXPECT_EQ(errorOf([] { iadd(32767, 1); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { isub(-32768, 1); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { imul(200, 200); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { ineg(-32768); }), ErrOverflow);
+    EXPECT_EQ(idiv(7, 2), 3);
+    EXPECT_EQ(idiv(-7, 2), -3);
+    EXPECT_EQ(errorOf([] { idiv(1, 0); }), ErrDivisionByZero);
+    EXPECT_EQ(errorOf([] { idiv(-32768, -1); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { ladd(2147483647, 1); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { lmul(65536, 65536); }), ErrOverflow);
+}
+
+TEST(Numbers, FloatingDivision)
+{
+    EXPECT_DOUBLE_EQ(ddiv(1, 4), 0.25);
+    EXPECT_EQ(errorOf([] { ddiv(1, 0); }), ErrDivisionByZero);
+    EXPECT_EQ(errorOf([] { ddiv(0, 0); }), ErrOverflow);
+    EXPECT_EQ(errorOf([] { sdiv(3e38f, 0.01f); }), ErrOverflow);
+    EXPECT_EQ(sdiv(1.0f, 3.0f), 1.0f / 3.0f);
+}
+
+TEST(Errors, StandardTextsAndSkipHelper)
+{
+    try {
+        raiseError(ErrSubscript);
+        FAIL();
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.description(), "Subscript out of range");
+    }
+    int reached = 0;
+    EXPECT_FALSE(skipOnError([&] { raiseError(ErrOverflow); reached = 1; }));
+    EXPECT_TRUE(skipOnError([&] { reached = 2; }));
+    EXPECT_EQ(reached, 2);
+}

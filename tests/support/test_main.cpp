@@ -1,0 +1,38 @@
+// GoogleTest main for every test binary. The QApplication is created in a
+// global environment, not here, so listing the tests needs no display.
+
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        testenv::freshSettingsStore();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        static int argc = 1;
+        static char name[] = "test";
+        static char *argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    return RUN_ALL_TESTS();
+}
