@@ -1,0 +1,46 @@
+#pragma once
+// HTTP GET of a web address, answered as text.
+//
+// One request at a time, on the calling thread: while it waits, a local event
+// loop runs, so pending window events (timers, mouse, host calls) are handled
+// in the middle of a request. The system's proxy settings are used, nothing is
+// taken from or kept in a cache, redirects are not followed (a 3xx reply is a
+// reply like any other), and the body is decoded as Windows-1252 whatever the
+// HTTP status.
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+
+namespace http {
+
+// How long a request may wait before it is abandoned.
+struct Timeouts {
+    // From the start until the request has been sent: name resolution,
+    // connection and sending together.
+    std::chrono::milliseconds connect{9000};
+    // After the request was sent: the longest silence while the reply comes in.
+    std::chrono::milliseconds receive{10000};
+};
+
+struct Options {
+    QByteArray userAgent; // sent as User-Agent when not empty
+    Timeouts timeouts;
+};
+
+struct Response {
+    bool ok = false;  // a complete reply arrived, whatever its status
+    int status = 0;   // the HTTP status code, 0 when no reply arrived
+    QString text;     // the body; empty when the request failed
+    QString error;    // why the request failed; empty when ok
+};
+
+// GETs url. Never throws: a bad address, a refused connection, an unknown host,
+// a time-out or a broken transfer gives ok = false and an empty text.
+Response get(const QString &url, const Options &options = {});
+
+// The body of the GET of url as text, sent with the quote download's agent
+// text; the empty text when the request fails.
+QString GetURLText(const QString &url, const Timeouts &timeouts = {});
+
+} // namespace http

@@ -1,0 +1,124 @@
+#include "platform/http/http.h"
+#include "test_server.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr http::Timeouts shortTimeouts{2000ms, 200ms};
+
+} // namespace
+
+TEST(Http, BodyComesBackAsTextWhateverTheStatus)
+{
+    const QByteArray longCsv = "Date,Open,High,Low,Close,Volume\n" + QByteArray(9000, 'x') + "\n";
+    const struct {
+        int status;
+        QByteArray reason;
+        QByteArray body;
+        QByteArray headers = {};
+    } cases[] = {
+        {200, "OK", longCsv},
+        {200, "OK", ""},
+        {404, "Not Found", "<title>404 Not Found</title> no data available"},
+        {400, "Bad Request", "<title>400 Bad Request</title>"},
+        {500, "Internal Server Error", "failed"},
+        // A redirect is not followed: its own body is the answer.
+        {302, "Found", "moved", "Location: /elsewhere\r\n"},
+    };
+    for (const auto &c : cases) {
+        TestServer server(httpReply(c.status, c.reason, c.body, c.headers));
+        const http::Response response = http::get(server.url());
+        EXPECT_TRUE(response.ok) << c.status << " " << response.error.toStdString();
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.text, QString::fromLatin1(c.body)) << c.status;
+        EXPECT_EQ(http::GetURLText(server.url()), QString::fromLatin1(c.body)) << c.status;
+    }
+}
+
+TEST(Http, BodyIsDecodedAsWindows1252)
+{
+    TestServer server(httpReply(200, "OK", "Soci\xE9t\xE9 G\xE9n\xE9rale \x80\r\n"));
+    EXPECT_EQ(http::GetURLText(server.url()), QStringLiteral(u"Société Générale €\r\n"));
+}
+
+TEST(Http, QuoteRequestCarriesAgentTextAndBypassesCaches)
+{
+    TestServer server(httpReply(200, "OK", "\"MSFT\",30.7"));
+    http::GetURLText(server.url("/d/quotes.csv?s=MSFT&f=sl1d1t1c1ohgv&e=.csv"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().startsWith("GET /d/quotes.csv?s=MSFT&f=sl1d1t1c1ohgv&e=.csv HTTP/1.1\r\n"))
+        << server.requests().first().toStdString();
+    EXPECT_EQ(server.header("User-Agent"), "ZEVozeraza");
+    EXPECT_EQ(server.header("Cache-Control"), "no-cache");
+    EXPECT_EQ(server.header("Pragma"), "no-cache");
+}
+
+TEST(Http, PlainGetSendsTheGivenAgent)
+{
+    TestServer server(httpReply(200, "OK", "Microsoft Corp\r\n"));
+    http::Options options;
+    options.userAgent = "lookup";
+    EXPECT_EQ(http::get(server.url("/cgi-bin/ticker?msft"), options).text, QStringLiteral("Microsoft Corp\r\n"));
+    EXPECT_EQ(server.header("User-Agent"), "lookup");
+    EXPECT_TRUE(server.requests().first().startsWith("GET /cgi-bin/ticker?msft HTTP/1.1"));
+}
+
+TEST(Http, AddressThatCannotBeOpenedGivesEmptyTextAtOnce)
+{
+    const QString addresses[] = {
+        QString(),
+        QStringLiteral("not an address"),
+        QStringLiteral("ftp://127.0.0.1/table.csv"),
+        QStringLiteral("file:///etc/hostname"),
+        closedPortUrl(),
+    };
+    for (const QString &address : addresses) {
+        QElapsedTimer clock;
+        clock.start();
+        const http::Response response = http::get(address, {{}, shortTimeouts});
+        EXPECT_FALSE(response.ok) << address.toStdString();
+        EXPECT_EQ(response.status, 0);
+        EXPECT_TRUE(response.text.isEmpty());
+        EXPECT_FALSE(response.error.isEmpty());
+        EXPECT_TRUE(http::GetURLText(address, shortTimeouts).isEmpty());
+        EXPECT_LT(clock.elapsed(), 1500) << address.toStdString();
+    }
+}
+
+TEST(Http, ServiceThatNeverAnswersTimesOut)
+{
+    TestServer server{TestServer::NeverAnswer{}};
+    QElapsedTimer clock;
+    clock.start();
+    const http::Response response = http::get(server.url(), {{}, shortTimeouts});
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(server.requests().size(), 1); // it was the wait for the reply that ran out
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.text.isEmpty());
+    EXPECT_EQ(response.error, QStringLiteral("The operation timed out"));
+    EXPECT_TRUE(http::GetURLText(server.url(), shortTimeouts).isEmpty());
+}
+
+TEST(Http, BrokenTransferGivesEmptyTextNotAPartialOne)
+{
+    const QByteArray cutOff = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n"
+                              "Date,Open,High\r\n";
+    TestServer server(cutOff);
+    const http::Response response = http::get(server.url(), {{}, shortTimeouts});
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.text.isEmpty());
+}
+
+TEST(Http, PendingEventsRunWhileWaitingForTheReply)
+{
+    TestServer server(httpReply(200, "OK", "late"), 300);
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] { timerRan = true; });
+    EXPECT_EQ(http::GetURLText(server.url()), QStringLiteral("late"));
+    EXPECT_TRUE(timerRan);
+}
