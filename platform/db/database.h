@@ -1,11 +1,12 @@
 #pragma once
 // The quote database hist.mdb as a SQLite 3 file.
 //
-// A connection opens an existing file only (a missing or unreadable file fails
-// with the general failure code). Every value in a statement is a bound
-// parameter. Rows are read forward, by column name, with typed reads that fail
-// the way the system's conversions fail: a Null value with "Invalid use of
-// Null" (94), a text that is not a number with "Type mismatch" (13).
+// A connection opens an existing file only (a missing or unreadable file, or
+// a file that is no database, fails with the general failure code). Every
+// value in a statement is a bound parameter. Rows are read forward, by column
+// name, with typed reads that fail the way the system's conversions fail: a
+// Null value with "Invalid use of Null" (94), a text that is not a number with
+// "Type mismatch" (13), a number beyond the type with "Overflow" (6).
 //
 // Dates are date values (days since 1899-12-30) in memory and ISO 8601 text in
 // the file ("2012-06-15", with " 10:30:00" only when the time is not midnight).
@@ -13,6 +14,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -22,6 +24,17 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// Failure numbers of the database layer besides rt::ErrGeneralFailure, which
+// always means that the database file could not be used at all (missing,
+// unreadable, no database, locked by another program for too long).
+// A statement the database refuses: syntax, unknown table or column, a
+// constraint, a wrong number of parameters.
+constexpr std::int32_t ErrStatementFailed = static_cast<std::int32_t>(0x80040E14u);
+// A field read before the first or after the last row, or on a closed recordset.
+constexpr std::int32_t ErrNoCurrentRow = 3021;
+// A field name the recordset does not have.
+constexpr std::int32_t ErrNoSuchField = 3265;
+
 struct Null {
     bool operator==(const Null &) const = default;
 };
@@ -30,40 +43,55 @@ struct Date {
     bool operator==(const Date &) const = default;
 };
 
-// A parameter or column value.
+// A parameter or column value. Columns read back as what the file holds:
+// Null, an integer, a real or a text (dates are texts there).
 using Value = std::variant<Null, std::int64_t, double, QString, Date>;
 
 class Recordset;
 
+namespace detail {
+struct ConnectionCloser {
+    void operator()(sqlite3 *handle) const noexcept;
+};
+struct StatementCloser {
+    void operator()(sqlite3_stmt *stmt) const noexcept;
+};
+} // namespace detail
+
 class Connection {
 public:
-    // Opens the database file at path. Fails with rt::ErrGeneralFailure and a
-    // text naming the path when the file is missing or is no database.
+    // Opens the database file at path ("\" counts as a folder separator, as
+    // in the paths the programs build). Fails with rt::ErrGeneralFailure and a
+    // text naming the path when the file is missing, unreadable or no database.
     explicit Connection(const QString &path);
-    ~Connection();
-    Connection(Connection &&) noexcept;
-    Connection &operator=(Connection &&) noexcept;
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
 
-    // Runs a statement that returns no rows; returns the number of rows changed.
+    // Runs one statement that returns no rows; returns the number of rows changed.
     int execute(const QString &sql, const std::vector<Value> &params = {});
     // Runs a query; the recordset reads its rows forward.
     Recordset query(const QString &sql, const std::vector<Value> &params = {});
 
-    // Transactions for bulk appends.
+    // Transactions for bulk appends. A commit that fails rolls back and fails.
     void begin();
     void commit();
     void rollback();
     bool inTransaction() const;
 
+    // Closes the file; a recordset still open keeps it until the recordset closes.
     void close();
     bool isOpen() const { return handle_ != nullptr; }
-    sqlite3 *handle() const { return handle_; }
+    sqlite3 *handle() const { return handle_.get(); }
 
 private:
-    sqlite3 *handle_ = nullptr;
+    sqlite3 *openHandle() const;
+
+    std::unique_ptr<sqlite3, detail::ConnectionCloser> handle_;
 };
+
+namespace detail {
+// Commits what work appended before it failed; a failure of the commit itself
+// gives way to the work's failure, which the caller passes on.
+void commitAfterFailure(Connection &conn) noexcept;
+} // namespace detail
 
 // Runs work inside one transaction that is committed at the end and also when
 // work fails (the failure then passes on), so rows appended before the
@@ -75,7 +103,7 @@ void commitAlways(Connection &conn, Work &&work)
     try {
         work();
     } catch (...) {
-        conn.commit();
+        detail::commitAfterFailure(conn);
         throw;
     }
     conn.commit();
@@ -83,38 +111,37 @@ void commitAlways(Connection &conn, Work &&work)
 
 class Recordset {
 public:
-    Recordset(Recordset &&) noexcept;
-    Recordset &operator=(Recordset &&) noexcept;
-    ~Recordset();
-
-    bool eof() const { return eof_; }
+    bool eof() const { return stmt_ == nullptr; }
     void moveNext();
     void close();
 
     int fieldCount() const;
-    QString fieldName(int index) const;
+    QString fieldName(int index) const; // index 0..fieldCount()-1, else subscript (9)
 
+    // Reads of the current row by column name, matched regardless of case.
+    // Unknown name: ErrNoSuchField; no current row: ErrNoCurrentRow.
     Value value(const QString &field) const;
     bool isNull(const QString &field) const;
-    // Typed reads by column name; an unknown column fails with rt::ErrGeneralFailure.
-    QString text(const QString &field) const;           // Null fails (94)
+    QString text(const QString &field) const;           // Null 94
     rt::Single single(const QString &field) const;      // Null 94, not a number 13, beyond float 6
     rt::Long longValue(const QString &field) const;     // rounded halves to even; Null 94, 13, 6
     double number(const QString &field) const;          // Null 94, 13
-    rt::DateValue date(const QString &field) const;     // Null 94, not a date 13
+    rt::DateValue date(const QString &field) const;     // Null 94, not a date text 13
 
 private:
     friend class Connection;
-    Recordset(sqlite3_stmt *stmt);
+    explicit Recordset(std::unique_ptr<sqlite3_stmt, detail::StatementCloser> stmt);
     int columnIndex(const QString &field) const;
     void step();
 
-    sqlite3_stmt *stmt_ = nullptr;
-    bool eof_ = true;
+    std::unique_ptr<sqlite3_stmt, detail::StatementCloser> stmt_; // null once past the last row
+    std::vector<QString> names_;
 };
 
-// Date value <-> the ISO text stored in the file.
+// Date value <-> the ISO text stored in the file. dateToText rounds to the
+// second and fails with overflow outside the years 100 to 9999; textToDate
+// fails with type mismatch on any other text.
 QString dateToText(rt::DateValue d);
-rt::DateValue textToDate(const QString &text); // fails with type mismatch
+rt::DateValue textToDate(const QString &text);
 
 } // namespace db

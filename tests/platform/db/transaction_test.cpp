@@ -1,0 +1,67 @@
+#include "dbfixture.h"
+
+using dbtest::errorOf;
+
+namespace {
+
+class DbTransactions : public dbtest::DbTest {
+protected:
+    void append(int day)
+    {
+        conn.execute(QStringLiteral("INSERT INTO Hist_Prices_t (Stock_Info_ID, Date) VALUES (1, ?)"),
+                     {db::Date{39700.0 + day}});
+    }
+    // Counted through a connection of its own, as another program sees the file.
+    int storedRows() const
+    {
+        db::Connection other(path);
+        return other.query(QStringLiteral("SELECT COUNT(*) AS n FROM Hist_Prices_t")).longValue(QStringLiteral("n"));
+    }
+};
+
+} // namespace
+
+TEST_F(DbTransactions, CommitAlwaysKeepsRowsAppendedBeforeAFailure)
+{
+    const std::int32_t error = errorOf([&] {
+        db::commitAlways(conn, [&] {
+            append(1);
+            append(2);
+            conn.execute(QStringLiteral("INSERT INTO No_Such_t VALUES (1)"));
+            append(3);
+        });
+    });
+    EXPECT_EQ(error, db::ErrStatementFailed);
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(storedRows(), 2);
+}
+
+TEST_F(DbTransactions, CommitAlwaysCommitsAtTheEnd)
+{
+    db::commitAlways(conn, [&] {
+        append(1);
+        EXPECT_TRUE(conn.inTransaction());
+        EXPECT_EQ(storedRows(), 0); // not visible to others before the commit
+    });
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(DbTransactions, RollbackDiscardsAndBeginTwiceFails)
+{
+    conn.begin();
+    append(1);
+    EXPECT_EQ(errorOf([&] { conn.begin(); }), db::ErrStatementFailed);
+    conn.rollback();
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(storedRows(), 0);
+}
+
+TEST_F(DbTransactions, ClosingInsideATransactionLosesOnlyTheUncommitted)
+{
+    append(1);
+    conn.begin();
+    append(2);
+    conn.close();
+    EXPECT_EQ(storedRows(), 1);
+}
