@@ -6,6 +6,24 @@
 // ($XDG_CONFIG_HOME, else ~/.config): <config>/<application>/settings.txt.
 // Every save is written to disk at once, atomically; the file is re-read when
 // it changed on disk, so several programs can share it.
+//
+// Section and key names are compared case-blind ("MA1" and "ma1" are one key;
+// the spelling first saved is kept), but otherwise exactly: " 1" and "1" are
+// two keys. Nothing deletes a value.
+//
+// The file is UTF-8 text, one line per entry:
+//
+//     [Import\NamesOfSettings]
+//     1=First set
+//     %201=Second set
+//
+// A section line is "[" name "]"; an entry line is key "=" value, split at the
+// first "=". Sections and keys keep the order in which they were first saved.
+// In names and values, "%" followed by two hex digits stands for that
+// character; the writer escapes "%", "=", "[", "]", control characters (CR, LF,
+// tab, ...) and a blank at either end of a text, so every text reads back
+// exactly. Unreadable lines of a hand-edited file are skipped; a "%" not
+// followed by two hex digits stands for itself.
 
 #include <QList>
 #include <QPair>
@@ -18,8 +36,13 @@ QString GetSetting(const QString &application, const QString &section, const QSt
                    const QString &def = QString());
 
 // Stores the value (creating section and key as needed) and writes the file.
+// A file that cannot be written fails with "Path/File access error" (75).
 void SaveSetting(const QString &application, const QString &section, const QString &key,
                  const QString &value);
+
+// The file that holds the settings of an application, for the current
+// XDG_CONFIG_HOME (read at each call).
+QString settingsFilePath(const QString &application);
 
 // Every key and value of one section (not of nested sections), in the order
 // the keys were first saved. Empty when the section is missing.

@@ -1,0 +1,19 @@
+#pragma once
+// The text of the settings file (the format is described in settings.h).
+
+#include "store.h"
+
+#include <QByteArray>
+
+namespace settings::detail {
+
+// Reads as much of the text as can be read: lines that are neither a section
+// line nor an entry line, and entries before the first good section line or
+// after a damaged one, are skipped. A repeated key keeps its first place and
+// takes the last value.
+SettingsStore parseSettings(const QByteArray &text);
+
+// The whole file text for a store (UTF-8, LF line ends).
+QByteArray formatSettings(const SettingsStore &store);
+
+} // namespace settings::detail

@@ -1,0 +1,64 @@
+// The message boxes the user sees: a modal QMessageBox.
+
+#include "messagebox.h"
+
+#include "buttonset.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::StandardButton standardButtonOf(Answer a)
+{
+    switch (a) {
+    case Answer::OK: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon qtIconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtMessageBoxes::show(const MessageRequest &request)
+{
+    QMessageBox box;
+    box.setText(request.text);
+    box.setIcon(qtIconOf(request.icon));
+    box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                               : request.title);
+    const std::vector<Answer> answers = answersOf(request.buttons);
+    for (const Answer a : answers)
+        box.addButton(standardButtonOf(a));
+    box.setDefaultButton(standardButtonOf(answers.front()));
+    box.exec();
+    // Closing the window or pressing Esc counts as the box's escape button
+    // (Cancel, No, Abort or the only button); the last button stands in for
+    // anything else.
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const Answer a : answers)
+        if (standardButtonOf(a) == clicked)
+            return a;
+    return answers.back();
+}
+
+} // namespace ui

@@ -1,0 +1,68 @@
+// Message boxes answered by a script, and the switch that puts the script in
+// place of the dialogs the user sees.
+
+#include "platform/ui/messagebox.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+MessageRequest request(const char *text, Buttons buttons)
+{
+    MessageRequest r;
+    r.text = QString::fromUtf8(text);
+    r.buttons = buttons;
+    return r;
+}
+} // namespace
+
+TEST(ScriptedMessageBoxes, AnswersFromItsQueueThenWithTheFirstButton)
+{
+    ScriptedMessageBoxes boxes;
+    boxes.queue(Answer::No);
+    boxes.queue(Answer::Cancel);
+    EXPECT_EQ(boxes.show(request("first", Buttons::YesNoCancel)), Answer::No);
+    EXPECT_EQ(boxes.show(request("second", Buttons::YesNoCancel)), Answer::Cancel);
+
+    const struct {
+        Buttons buttons;
+        Answer first;
+    } cases[] = {
+        {Buttons::OK, Answer::OK},
+        {Buttons::OKCancel, Answer::OK},
+        {Buttons::YesNo, Answer::Yes},
+        {Buttons::YesNoCancel, Answer::Yes},
+        {Buttons::AbortRetryIgnore, Answer::Abort},
+        {Buttons::RetryCancel, Answer::Retry},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(boxes.show(request("default", c.buttons)), c.first) << int(c.buttons);
+    EXPECT_EQ(boxes.shown.size(), 2u + std::size(cases));
+}
+
+TEST(ScriptedMessageBoxes, MsgBoxGoesThroughTheInstalledBoxes)
+{
+    EXPECT_NE(dynamic_cast<QtMessageBoxes *>(&messageBoxes()), nullptr);
+
+    ScriptedMessageBoxes boxes;
+    setMessageBoxes(&boxes);
+    EXPECT_EQ(&messageBoxes(), &boxes);
+    boxes.queue(Answer::Ignore);
+    EXPECT_EQ(MsgBox(QStringLiteral("Download data?"), Buttons::AbortRetryIgnore, Icon::Question,
+                     QStringLiteral("Data Import Module")),
+              Answer::Ignore);
+    EXPECT_EQ(MsgBox(QStringLiteral("Done")), Answer::OK);
+    setMessageBoxes(nullptr);
+    EXPECT_NE(dynamic_cast<QtMessageBoxes *>(&messageBoxes()), nullptr);
+
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    const MessageRequest &r = boxes.shown[0];
+    EXPECT_EQ(r.text, QStringLiteral("Download data?"));
+    EXPECT_EQ(r.buttons, Buttons::AbortRetryIgnore);
+    EXPECT_EQ(r.icon, Icon::Question);
+    EXPECT_EQ(r.title, QStringLiteral("Data Import Module"));
+    EXPECT_EQ(boxes.shown[1].buttons, Buttons::OK);
+    EXPECT_EQ(boxes.shown[1].icon, Icon::None);
+    EXPECT_TRUE(boxes.shown[1].title.isEmpty());
+}
