@@ -19,6 +19,7 @@ QString errorText(std::int32_t number)
     case ErrFileNotFound: return QStringLiteral("File not found");
     case ErrFileAlreadyOpen: return QStringLiteral("File already open");
     case ErrPermissionDenied: return QStringLiteral("Permission denied");
+    case ErrPathFileAccess: return QStringLiteral("Path/File access error");
     case ErrPathNotFound: return QStringLiteral("Path not found");
     case ErrInvalidNull: return QStringLiteral("Invalid use of Null");
     case ErrObjectRequired: return QStringLiteral("Object required");

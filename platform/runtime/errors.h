@@ -18,6 +18,7 @@ enum ErrorNumber : std::int32_t {
     ErrFileNotFound = 53,
     ErrFileAlreadyOpen = 55,
     ErrPermissionDenied = 70,
+    ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
     ErrInvalidNull = 94,
     ErrObjectRequired = 424,
