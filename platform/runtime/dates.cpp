@@ -1,0 +1,262 @@
+#include "dates.h"
+
+#include "errors.h"
+
+#include <QList>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+#include <cstdint>
+
+namespace rt {
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+// Julian day of 1899-12-30, day 0 of the date values.
+constexpr std::int64_t EpochJulianDay = 2415019;
+// Days of 100-01-01 and 9999-12-31.
+constexpr std::int64_t FirstDay = -657434;
+constexpr std::int64_t LastDay = 2958465;
+
+// A date value as a calendar day (days from day 0) and a second of that day.
+struct DayAndSecond {
+    std::int64_t day;
+    std::int64_t second;
+};
+
+DayAndSecond decompose(DateValue v)
+{
+    if (!std::isfinite(v) || v <= double(FirstDay - 1) || v >= double(LastDay + 1))
+        raiseError(ErrOverflow);
+    const double whole = std::trunc(v);
+    DayAndSecond r{static_cast<std::int64_t>(whole), std::llround(std::fabs(v - whole) * SecondsPerDay)};
+    if (r.second == SecondsPerDay) { // rounds up to the next midnight
+        r.second = 0;
+        ++r.day;
+    }
+    if (r.day < FirstDay || r.day > LastDay)
+        raiseError(ErrOverflow);
+    return r;
+}
+
+// The value of a calendar day and a time of day in seconds; the time counts
+// forwards from midnight also on days before day 0.
+DateValue compose(std::int64_t day, double seconds)
+{
+    const double fraction = seconds / SecondsPerDay;
+    return day < 0 ? double(day) - fraction : double(day) + fraction;
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Days from day 0 to the first of a month of the proleptic Gregorian calendar
+// (year 0 included, unlike QDate), for any year.
+std::int64_t firstOfMonth(std::int64_t year, int month)
+{
+    const std::int64_t y = month <= 2 ? year - 1 : year;
+    const std::int64_t era = floorDiv(y, 400);
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    // Days from 0000-03-01, where the count of eras starts, to day 0.
+    constexpr std::int64_t EraStartToDayZero = 693899;
+    return era * 146097 + dayOfEra - EraStartToDayZero;
+}
+
+QDate calendarDate(std::int64_t day)
+{
+    return QDate::fromJulianDay(day + EpochJulianDay);
+}
+
+// A locale date or time pattern cut into fields (runs of one unquoted letter)
+// and the literal text between them (kept as written, quotes included).
+struct PatternPart {
+    QString text;
+    bool field;
+};
+
+QList<PatternPart> splitPattern(const QString &pattern)
+{
+    QList<PatternPart> parts;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (!quoted && c.isLetter()) {
+            qsizetype end = i;
+            while (end < pattern.size() && pattern[end] == c)
+                ++end;
+            parts.append({pattern.mid(i, end - i), true});
+            i = end;
+            continue;
+        }
+        if (c == u'\'')
+            quoted = !quoted;
+        if (parts.isEmpty() || parts.last().field)
+            parts.append({QString(), false});
+        parts.last().text += c;
+        ++i;
+    }
+    return parts;
+}
+
+QString joinPattern(const QList<PatternPart> &parts)
+{
+    QString out;
+    for (const auto &p : parts)
+        out += p.text;
+    return out;
+}
+
+QString shortLocalePattern()
+{
+    return QLocale().dateFormat(QLocale::ShortFormat);
+}
+
+} // namespace
+
+DateValue dateSerial(int year, int month, int day)
+{
+    std::int64_t y = year;
+    if (y >= 0 && y <= 29)
+        y += 2000;
+    else if (y >= 30 && y <= 99)
+        y += 1900;
+    const std::int64_t months = y * 12 + (std::int64_t(month) - 1);
+    const std::int64_t firstYear = floorDiv(months, 12);
+    const int firstMonth = int(months - firstYear * 12) + 1;
+    const std::int64_t result = firstOfMonth(firstYear, firstMonth) + (std::int64_t(day) - 1);
+    if (result < FirstDay || result > LastDay)
+        raiseError(ErrInvalidCall);
+    return double(result);
+}
+
+DateValue timeSerial(int hour, int minute, int second)
+{
+    const std::int64_t total = std::int64_t(hour) * 3600 + std::int64_t(minute) * 60 + second;
+    const std::int64_t day = floorDiv(total, SecondsPerDay);
+    return compose(day, double(total - day * SecondsPerDay));
+}
+
+DateValue dateAtTime(DateValue date, DateValue timeOfDay)
+{
+    return compose(decompose(date).day, double(decompose(timeOfDay).second));
+}
+
+void splitDate(DateValue v, int &year, int &month, int &day)
+{
+    calendarDate(decompose(v).day).getDate(&year, &month, &day);
+}
+
+void splitTime(DateValue v, int &hour, int &minute, int &second)
+{
+    const std::int64_t s = decompose(v).second;
+    hour = int(s / 3600);
+    minute = int(s / 60 % 60);
+    second = int(s % 60);
+}
+
+int year(DateValue v) { return calendarDate(decompose(v).day).year(); }
+int month(DateValue v) { return calendarDate(decompose(v).day).month(); }
+int day(DateValue v) { return calendarDate(decompose(v).day).day(); }
+
+int weekday(DateValue v)
+{
+    // QDate counts Monday = 1 .. Sunday = 7.
+    return calendarDate(decompose(v).day).dayOfWeek() % 7 + 1;
+}
+
+int hour(DateValue v) { return int(decompose(v).second / 3600); }
+int minute(DateValue v) { return int(decompose(v).second / 60 % 60); }
+int second(DateValue v) { return int(decompose(v).second % 60); }
+
+DateValue today()
+{
+    return fromQDate(QDate::currentDate());
+}
+
+DateValue now()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    return compose(std::int64_t(fromQDate(t.date())), t.time().msecsSinceStartOfDay() / 1000);
+}
+
+QDate toQDate(DateValue v)
+{
+    return calendarDate(decompose(v).day);
+}
+
+DateValue fromQDate(const QDate &d)
+{
+    if (!d.isValid())
+        raiseError(ErrInvalidNull);
+    const std::int64_t day = d.toJulianDay() - EpochJulianDay;
+    if (day < FirstDay || day > LastDay)
+        raiseError(ErrOverflow);
+    return double(day);
+}
+
+QDateTime toQDateTime(DateValue v)
+{
+    const DayAndSecond ds = decompose(v);
+    return QDateTime(calendarDate(ds.day), QTime(0, 0).addSecs(int(ds.second)));
+}
+
+DateValue fromQDateTime(const QDateTime &dt)
+{
+    const auto day = static_cast<std::int64_t>(fromQDate(dt.date()));
+    return compose(day, dt.time().msecsSinceStartOfDay() / 1000.0);
+}
+
+QString shortDatePattern()
+{
+    QList<PatternPart> parts = splitPattern(shortLocalePattern());
+    for (auto &p : parts) {
+        if (p.field && p.text[0] == u'y')
+            p.text = QStringLiteral("yyyy");
+    }
+    return joinPattern(parts);
+}
+
+QString dateSeparator()
+{
+    const QList<PatternPart> parts = splitPattern(shortLocalePattern());
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (!parts[i].field && parts[i - 1].field)
+            return QString(parts[i].text).remove(u'\'');
+    }
+    return QStringLiteral("/");
+}
+
+QString shortDateOrder()
+{
+    QString order;
+    for (const auto &p : splitPattern(shortLocalePattern())) {
+        const QChar letter = p.text[0] == u'd' ? u'D' : p.text[0] == u'M' ? u'M' : p.text[0] == u'y' ? u'Y' : QChar();
+        if (p.field && !letter.isNull() && !order.contains(letter))
+            order += letter;
+    }
+    return order.size() == 3 ? order : QStringLiteral("MDY");
+}
+
+QString longTimePattern()
+{
+    QList<PatternPart> parts = splitPattern(QLocale().timeFormat(QLocale::LongFormat));
+    QList<PatternPart> kept;
+    for (const auto &p : parts) {
+        if (p.field && p.text[0] == u't') {
+            if (!kept.isEmpty() && !kept.last().field)
+                kept.last().text = kept.last().text.trimmed();
+            continue;
+        }
+        kept.append(p);
+    }
+    return joinPattern(kept).trimmed();
+}
+
+} // namespace rt

@@ -1,0 +1,150 @@
+#include "platform/runtime/convert.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
+
+#include "localeguard.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+struct NumberCase {
+    const char *locale;
+    const char *text;
+    double value;
+    int error;
+};
+} // namespace
+
+TEST(Convert, TextToDoubleFollowsTheLocale)
+{
+    const NumberCase cases[] = {
+        {"en_US", "12", 12, 0},
+        {"en_US", " 12 ", 12, 0},
+        {"en_US", "1,234.5", 1234.5, 0},
+        {"en_US", "-2.5", -2.5, 0},
+        {"en_US", "+3", 3, 0},
+        {"en_US", ".5", 0.5, 0},
+        {"en_US", "5.", 5, 0},
+        {"en_US", "1.5E-2", 0.015, 0},
+        {"en_US", "1e3", 1000, 0},
+        {"en_US", "1e-400", 0, 0},
+        {"en_US", "", 0, ErrTypeMismatch},
+        {"en_US", "   ", 0, ErrTypeMismatch},
+        {"en_US", "abc", 0, ErrTypeMismatch},
+        {"en_US", "12abc", 0, ErrTypeMismatch},
+        {"en_US", "1.2.3", 0, ErrTypeMismatch},
+        {"en_US", "--1", 0, ErrTypeMismatch},
+        {"en_US", ".", 0, ErrTypeMismatch},
+        {"en_US", "1e", 0, ErrTypeMismatch},
+        {"en_US", "1.234,5", 0, ErrTypeMismatch},
+        {"en_US", "1e400", 0, ErrOverflow},
+        {"en_US", "-1e400", 0, ErrOverflow},
+        {"de_DE", "1.234,5", 1234.5, 0},
+        {"de_DE", " 2,5 ", 2.5, 0},
+        {"de_DE", "-0,25", -0.25, 0},
+        {"de_DE", "1,234.5", 0, ErrTypeMismatch},
+    };
+    for (const auto &c : cases) {
+        LocaleGuard locale(c.locale);
+        double got = 0;
+        EXPECT_EQ(errorNumberOf([&] { got = textToDouble(QString::fromUtf8(c.text)); }), c.error)
+            << c.locale << " '" << c.text << "'";
+        if (c.error == 0) {
+            EXPECT_DOUBLE_EQ(got, c.value) << c.locale << " '" << c.text << "'";
+        }
+    }
+}
+
+TEST(Convert, TextToWholeNumbersRoundHalvesToEvenAndCheckRange)
+{
+    const struct { const char *text; int value; int error; } integers[] = {
+        {"7.5", 8, 0}, {"8.5", 8, 0}, {"-2.5", -2, 0}, {"32767", 32767, 0}, {"-32768.5", -32768, 0},
+        {"40000", 0, ErrOverflow}, {"32767.5", 0, ErrOverflow}, {"abc", 0, ErrTypeMismatch}, {"", 0, ErrTypeMismatch},
+    };
+    for (const auto &c : integers) {
+        Integer got = 0;
+        EXPECT_EQ(errorNumberOf([&] { got = textToInteger(QString::fromUtf8(c.text)); }), c.error) << c.text;
+        EXPECT_EQ(got, c.value) << c.text;
+    }
+    EXPECT_EQ(textToLong("2147483647"), 2147483647);
+    EXPECT_EQ(textToLong(" 16,777,215 "), 16777215);
+    EXPECT_EQ(errorNumberOf([] { textToLong("2147483648"); }), ErrOverflow);
+    EXPECT_EQ(textToSingle("35.6"), 35.6f);
+    EXPECT_EQ(errorNumberOf([] { textToSingle("1e39"); }), ErrOverflow);
+}
+
+TEST(Convert, TextToSwitch)
+{
+    const struct { const char *text; int value; int error; } cases[] = {
+        {"True", -1, 0}, {"true", -1, 0}, {" TRUE ", -1, 0}, {"False", 0, 0}, {"fALSE", 0, 0},
+        {"0", 0, 0}, {"1", -1, 0}, {"-1", -1, 0}, {"0.5", -1, 0},
+        {"yes", 0, ErrTypeMismatch}, {"", 0, ErrTypeMismatch}, {"Truex", 0, ErrTypeMismatch},
+    };
+    for (const auto &c : cases) {
+        Integer got = 0;
+        EXPECT_EQ(errorNumberOf([&] { got = textToSwitch(QString::fromUtf8(c.text)); }), c.error) << c.text;
+        EXPECT_EQ(got, c.value) << c.text;
+    }
+}
+
+TEST(Convert, TextToDateReadsTheUsualForms)
+{
+    const double june15 = 41075;
+    const double tenThirty = 0.4375;
+    const double afternoon = (15 * 3600 + 4 * 60 + 5) / 86400.0;
+    const struct { const char *locale; const char *text; double value; } cases[] = {
+        {"en_US", "6/15/2012", june15},
+        {"en_US", "6/15/12", june15},
+        {"en_US", "06/15/2012", june15},
+        {"en_US", "15-Jun-2012", june15},
+        {"en_US", "15-JUN-12", june15},
+        {"en_US", "2012-Jun-15", june15},
+        {"en_US", "2012-06-15", june15},
+        {"en_US", "15 June 2012", june15},
+        {"en_US", "Jun 15, 2012", june15},
+        {"en_US", " 15/6/2012 ", june15}, // not a month-first date: read day first
+        {"en_US", "2012-06-15 10:30", june15 + tenThirty},
+        {"en_US", "6/15/2012 3:04:05 PM", june15 + afternoon},
+        {"en_US", "6/15/2012 12:00:00 AM", june15},
+        {"en_US", "6/15/2012 12:00 pm", june15 + 0.5},
+        {"en_US", "10:30", tenThirty},
+        {"en_US", "1/1/29", 47119},
+        {"en_US", "1/1/30", 10959},
+        {"de_DE", "15.06.2012", june15},
+        {"de_DE", "15.06.12", june15},
+        {"de_DE", "6/15/2012", june15},
+        {"de_DE", "15. Juni 2012", june15},
+        {"de_DE", "15-Jun-2012", june15},
+        {"de_DE", "15.06.2012 15:04:05", june15 + afternoon},
+        {"de_DE", "05.03.2008", 39512},
+    };
+    for (const auto &c : cases) {
+        LocaleGuard locale(c.locale);
+        double got = -1;
+        EXPECT_EQ(errorNumberOf([&] { got = textToDate(QString::fromUtf8(c.text)); }), 0) << c.locale << " " << c.text;
+        EXPECT_NEAR(got, c.value, 1e-9) << c.locale << " " << c.text;
+    }
+}
+
+TEST(Convert, TextToDateRefusesNonDates)
+{
+    const char *bad[] = {"", "abc", "2/31/2012", "31 Feb 2012", "13/13/2012", "2012-06", "12.5", "6/15/2012 25:00",
+                         "6/15/2012 10:60", "6/15/2012 13:00 PM", "6/15/2012 10:30 XM", "15 Foo 2012",
+                         "1/1/99999", "6/15/0012", "/6/15/2012", "6/15/2012 10:30:00:00", "Jun Jul 2012"};
+    for (const char *text : bad)
+        EXPECT_EQ(errorNumberOf([&] { textToDate(QString::fromUtf8(text)); }), ErrTypeMismatch) << text;
+}
+
+TEST(Convert, DateTextReadsBackWithItsTimeInBothLocales)
+{
+    for (const char *name : {"en_US", "de_DE"}) {
+        LocaleGuard locale(name);
+        for (double v : {41075.0, 41075.0 + (15 * 3600 + 4 * 60 + 5) / 86400.0, 10959.75, 0.25}) {
+            const QString text = dateText(v);
+            EXPECT_NEAR(textToDate(text), v, 1e-9) << name << " " << text.toStdString();
+        }
+    }
+}
