@@ -29,9 +29,9 @@ struct Font {
 // The drawing state in force for an operation.
 struct State {
     Color foreColor = 0;
-    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawStyle drawStyle = DrawStyle::Solid; // a line wider than one pixel is solid
     int drawWidth = 1; // pixels
-    DrawMode drawMode = DrawMode::Copy;
+    DrawMode drawMode = DrawMode::Copy; // lines only
     FillStyle fillStyle = FillStyle::Transparent;
     Color fillColor = 0;
     Font font;

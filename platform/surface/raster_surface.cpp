@@ -1,0 +1,269 @@
+#include "raster_surface.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/numbers.h"
+#include "platform/surface/color.h"
+#include "platform/surface/line_walk.h"
+
+#include <QPen>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace surface {
+
+namespace {
+
+// The run-time error for a file that cannot be written.
+constexpr std::int32_t ErrPathFileAccess = 75;
+
+constexpr QRgb InvertMask = 0x00FFFFFF;
+
+// The pixels from (left, top) to (right, bottom), both included, that lie
+// inside bounds; empty when the corners are crossed or all outside.
+QRect clamped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+              const QRect &bounds)
+{
+    left = std::max<std::int64_t>(left, bounds.left());
+    top = std::max<std::int64_t>(top, bounds.top());
+    right = std::min<std::int64_t>(right, bounds.right());
+    bottom = std::min<std::int64_t>(bottom, bounds.bottom());
+    if (left > right || top > bottom)
+        return {};
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+// Wide lines are drawn with the round ends and joins of a wide pen.
+QPen widePen(const QColor &color, int width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+} // namespace
+
+RasterSurface::RasterSurface(int widthPixels, int heightPixels, Color backColor)
+    : backColor_(backColor),
+      image_(std::max(0, widthPixels), std::max(0, heightPixels), QImage::Format_RGB32)
+{
+    image_.fill(toRgb(backColor_));
+}
+
+void RasterSurface::resize(int widthPixels, int heightPixels)
+{
+    const QSize size(std::max(0, widthPixels), std::max(0, heightPixels));
+    if (size == image_.size())
+        return;
+    finishPainting();
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(toRgb(backColor_));
+    const int keptWidth = std::min(size.width(), image_.width());
+    const int keptHeight = std::min(size.height(), image_.height());
+    if (keptWidth > 0) {
+        for (int y = 0; y < keptHeight; ++y)
+            std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptWidth * sizeof(QRgb));
+    }
+    image_ = std::move(resized);
+    lineMask_ = QImage();
+}
+
+const QImage &RasterSurface::image() const
+{
+    finishPainting();
+    return image_;
+}
+
+void RasterSurface::setTwipsPerPixel(float x, float y)
+{
+    twipsPerPixelX_ = x;
+    twipsPerPixelY_ = y;
+}
+
+double RasterSurface::width() const { return image_.width() * double(twipsPerPixelX_); }
+
+double RasterSurface::height() const { return image_.height() * double(twipsPerPixelY_); }
+
+void RasterSurface::line(double x1, double y1, double x2, double y2)
+{
+    line(x1, y1, x2, y2, state_.foreColor);
+}
+
+void RasterSurface::line(double x1, double y1, double x2, double y2, Color color)
+{
+    const QPoint from = toDevice(x1, y1);
+    const QPoint to = toDevice(x2, y2);
+    if (state_.drawWidth <= 1)
+        thinLine(from, to, toRgb(color));
+    else if (state_.drawMode == DrawMode::Invert)
+        invertWideLine(from, to);
+    else
+        wideLine(from, to, toRgb(color));
+    state_.currentX = x2;
+    state_.currentY = y2;
+}
+
+void RasterSurface::filledBox(double x1, double y1, double x2, double y2, Color color)
+{
+    fillPixels(devicePixels(x1, y1, x2, y2), toRgb(color));
+}
+
+void RasterSurface::box(double x1, double y1, double x2, double y2, Color color)
+{
+    const QPoint a = toDevice(x1, y1);
+    const QPoint b = toDevice(x2, y2);
+    const std::int64_t left = std::min(a.x(), b.x());
+    const std::int64_t right = std::max(a.x(), b.x());
+    const std::int64_t top = std::min(a.y(), b.y());
+    const std::int64_t bottom = std::max(a.y(), b.y());
+    const QRect bounds = image_.rect();
+    if (state_.fillStyle == FillStyle::Solid)
+        fillPixels(clamped(left + 1, top + 1, right - 1, bottom - 1, bounds), toRgb(state_.fillColor));
+    const QRgb rgb = toRgb(color);
+    fillPixels(clamped(left, top, right, top, bounds), rgb);
+    fillPixels(clamped(left, bottom, right, bottom, bounds), rgb);
+    fillPixels(clamped(left, top, left, bottom, bounds), rgb);
+    fillPixels(clamped(right, top, right, bottom, bounds), rgb);
+}
+
+void RasterSurface::print(const QString &text)
+{
+    const QPoint topLeft = toDevice(state_.currentX, state_.currentY);
+    const Font &font = state_.font;
+    if (QPainter *p = painter()) {
+        p->setFont(font_.qfont(font));
+        p->setPen(toQColor(state_.foreColor));
+        p->drawText(QPointF(topLeft.x(), topLeft.y() + font_.ascent(font)), text);
+    }
+    state_.currentX = 0;
+    state_.currentY += font_.lineHeight(font) * double(twipsPerPixelY_);
+}
+
+void RasterSurface::polygon(const QVector<QPoint> &devicePoints, Color color)
+{
+    if (QPainter *p = painter()) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(toQColor(color));
+        p->drawPolygon(devicePoints.constData(), int(devicePoints.size()), Qt::OddEvenFill);
+    }
+}
+
+void RasterSurface::savePicture(const QString &path)
+{
+    finishPainting();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP") || !file.commit())
+        rt::raiseError(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+QPoint RasterSurface::toDevice(double x, double y) const
+{
+    return QPoint(rt::CLng(x / double(twipsPerPixelX_)), rt::CLng(y / double(twipsPerPixelY_)));
+}
+
+QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) const
+{
+    const QPoint a = toDevice(x1, y1);
+    const QPoint b = toDevice(x2, y2);
+    return clamped(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                   std::max(a.y(), b.y()), image_.rect());
+}
+
+QRgb *RasterSurface::pixels()
+{
+    // The painter writes into the buffer it began on: once the image is shared
+    // (a reader kept a copy), writing must wait for the painter to end and
+    // the image to get a buffer of its own.
+    if (painter_.isActive() && !image_.isDetached())
+        painter_.end();
+    return reinterpret_cast<QRgb *>(image_.bits());
+}
+
+QPainter *RasterSurface::painter()
+{
+    if (image_.isNull())
+        return nullptr;
+    if (painter_.isActive() && !image_.isDetached())
+        painter_.end();
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return &painter_;
+}
+
+void RasterSurface::finishPainting() const
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void RasterSurface::fillPixels(const QRect &r, QRgb rgb)
+{
+    if (r.isEmpty())
+        return;
+    QRgb *px = pixels();
+    const qsizetype rowLength = stride();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(px + y * rowLength + r.left(), r.width(), rgb);
+}
+
+void RasterSurface::thinLine(QPoint from, QPoint to, QRgb rgb)
+{
+    const QRect bounds = image_.rect();
+    if (bounds.isEmpty())
+        return;
+    QRgb *px = pixels();
+    const qsizetype rowLength = stride();
+    const bool dotted = state_.drawStyle == DrawStyle::Dot;
+    const bool invert = state_.drawMode == DrawMode::Invert;
+    walkLine(from, to, bounds, [&](int x, int y, std::int64_t step) {
+        if (dotted && (step & 1))
+            return;
+        QRgb &pixel = px[y * rowLength + x];
+        pixel = invert ? pixel ^ InvertMask : rgb;
+    });
+}
+
+// Wide lines are solid whatever the draw style, as on the Windows screen.
+void RasterSurface::wideLine(QPoint from, QPoint to, QRgb rgb)
+{
+    if (QPainter *p = painter()) {
+        p->setPen(widePen(QColor::fromRgb(rgb), state_.drawWidth));
+        p->drawLine(from, to);
+    }
+}
+
+// The pen's shape is drawn into a mask with the same painter settings as a
+// coloured wide line, then every pixel under it is inverted once.
+void RasterSurface::invertWideLine(QPoint from, QPoint to)
+{
+    const int width = state_.drawWidth;
+    const QRect area = clamped(std::int64_t(std::min(from.x(), to.x())) - width,
+                               std::int64_t(std::min(from.y(), to.y())) - width,
+                               std::int64_t(std::max(from.x(), to.x())) + width,
+                               std::int64_t(std::max(from.y(), to.y())) + width, image_.rect());
+    if (area.isEmpty())
+        return;
+    if (lineMask_.size() != image_.size())
+        lineMask_ = QImage(image_.size(), QImage::Format_Grayscale8);
+    {
+        QPainter mask(&lineMask_);
+        mask.setRenderHint(QPainter::Antialiasing, false);
+        mask.fillRect(area, Qt::black);
+        mask.setPen(widePen(Qt::white, width));
+        mask.drawLine(from, to);
+    }
+    QRgb *px = pixels();
+    const qsizetype rowLength = stride();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *covered = lineMask_.constScanLine(y);
+        QRgb *row = px + y * rowLength;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (covered[x])
+                row[x] ^= InvertMask;
+        }
+    }
+}
+
+} // namespace surface

@@ -1,0 +1,72 @@
+#pragma once
+// A screen picture: drawing in twips onto a kept image of whole pixels.
+// A position converts to the pixel of its twips divided by twips per pixel,
+// rounded to the nearest whole number with halves to even.
+
+#include "platform/surface/screen_font.h"
+#include "platform/surface/surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace surface {
+
+// The control's picture is light yellow unless told otherwise.
+constexpr Color DefaultBackColor = 0x00C0FFFF;
+
+class RasterSurface : public Surface {
+public:
+    RasterSurface(int widthPixels, int heightPixels, Color backColor = DefaultBackColor);
+
+    // New size in pixels; what is drawn stays where it is, new parts show the back colour.
+    void resize(int widthPixels, int heightPixels);
+    // The picture as drawn so far.
+    const QImage &image() const;
+    Color backColor() const { return backColor_; }
+    // Twips per pixel (15 in x and y unless set; both must be positive).
+    void setTwipsPerPixel(float x, float y);
+
+    double width() const override;
+    double height() const override;
+    float twipsPerPixelX() const override { return twipsPerPixelX_; }
+    float twipsPerPixelY() const override { return twipsPerPixelY_; }
+
+    void line(double x1, double y1, double x2, double y2) override;
+    void line(double x1, double y1, double x2, double y2, Color color) override;
+    void filledBox(double x1, double y1, double x2, double y2, Color color) override;
+    void box(double x1, double y1, double x2, double y2, Color color) override;
+    void print(const QString &text) override;
+    void polygon(const QVector<QPoint> &devicePoints, Color color) override;
+    // Writes the picture as a BMP file, replacing one that exists; a file that
+    // cannot be written is a path/file access error.
+    void savePicture(const QString &path) override;
+    void endDoc() override {}
+
+private:
+    QPoint toDevice(double x, double y) const;
+    QRect devicePixels(double x1, double y1, double x2, double y2) const;
+    // The image's pixels for writing, row by row (stride() apart).
+    QRgb *pixels();
+    qsizetype stride() const { return image_.bytesPerLine() / qsizetype(sizeof(QRgb)); }
+    // The painter open on the image, or nullptr for an empty picture.
+    QPainter *painter();
+    // Ends painting, so that the image may be read, copied or replaced.
+    void finishPainting() const;
+
+    void fillPixels(const QRect &r, QRgb rgb);
+    void thinLine(QPoint from, QPoint to, QRgb rgb);
+    void wideLine(QPoint from, QPoint to, QRgb rgb);
+    void invertWideLine(QPoint from, QPoint to);
+
+    Color backColor_;
+    float twipsPerPixelX_ = 15;
+    float twipsPerPixelY_ = 15;
+    QImage image_;
+    // Scratch mask of the pixels a wide inverted line covers; made on first use.
+    QImage lineMask_;
+    ScreenFont font_;
+    mutable QPainter painter_;
+};
+
+} // namespace surface
