@@ -1,0 +1,92 @@
+// qm-makedb: creates the quote database hist.mdb for an installation.
+//
+//   qm-makedb --empty <path/hist.mdb> [--appPath <folder>]
+//   qm-makedb --sample <path/hist.mdb> <data folder> [--appPath <folder>]
+//
+// An existing file is never overwritten. --appPath also records the folder as
+// the installation folder ("Config"/"AppPath") in the settings store.
+
+#include "makedb.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/settings/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Request {
+    bool sample = false;
+    QString databasePath;
+    QString dataFolder;
+    QString appPath; // empty: no setting written
+};
+
+std::optional<Request> parseArguments(QStringList args)
+{
+    Request request;
+    const qsizetype appPathAt = args.indexOf(QStringLiteral("--appPath"));
+    if (appPathAt >= 0) {
+        if (appPathAt + 1 >= args.size() || args[appPathAt + 1].isEmpty())
+            return std::nullopt;
+        request.appPath = args[appPathAt + 1];
+        args.remove(appPathAt, 2);
+    }
+    if (args.size() == 2 && args[0] == QLatin1String("--empty")) {
+        request.databasePath = args[1];
+    } else if (args.size() == 3 && args[0] == QLatin1String("--sample")) {
+        request.sample = true;
+        request.databasePath = args[1];
+        request.dataFolder = args[2];
+    } else {
+        return std::nullopt;
+    }
+    if (request.databasePath.isEmpty())
+        return std::nullopt;
+    return request;
+}
+
+void run(const Request &request)
+{
+    if (request.sample)
+        makedb::createSampleDatabase(request.databasePath, request.dataFolder);
+    else
+        makedb::createQuoteDatabase(request.databasePath);
+    if (!request.appPath.isEmpty())
+        settings::SaveSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"),
+                              QFileInfo(request.appPath).absoluteFilePath());
+}
+
+void printUsage()
+{
+    std::fputs("usage: qm-makedb --empty <path/hist.mdb> [--appPath <folder>]\n"
+               "       qm-makedb --sample <path/hist.mdb> <data folder> [--appPath <folder>]\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<Request> request = parseArguments(app.arguments().mid(1));
+    if (!request) {
+        printUsage();
+        return 2;
+    }
+    try {
+        run(*request);
+    } catch (const rt::RuntimeError &e) {
+        std::fprintf(stderr, "qm-makedb: %s\n", e.description().toLocal8Bit().constData());
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "qm-makedb: %s\n", e.what());
+        return 1;
+    }
+    std::printf("Created %s\n", request->databasePath.toLocal8Bit().constData());
+    return 0;
+}
