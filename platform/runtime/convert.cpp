@@ -121,8 +121,7 @@ double toDouble(const DecimalText &n)
                               (n.fractionDigits.empty() ? "0" : n.fractionDigits) + "e" +
                               std::to_string(n.exponent);
     double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    (void)end;
+    const std::errc ec = std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
     if (ec == std::errc::result_out_of_range) {
         if (leadingPower(n) > 0)
             raiseError(ErrOverflow);

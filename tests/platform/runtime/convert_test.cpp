@@ -3,7 +3,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 
-#include "localeguard.h"
+#include "runtimetest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
-#include "localeguard.h"
+#include "runtimetest.h"
 
 #include <gtest/gtest.h>
 

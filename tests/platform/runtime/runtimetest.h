@@ -1,5 +1,5 @@
 #pragma once
-// Sets QLocale's default for one test and restores en_US, the tests' default.
+// Test helpers: a default locale set for one test, and the error number a call raises.
 
 #include "platform/runtime/errors.h"
 
@@ -14,6 +14,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
+// Sets the default locale for one test and restores en_US, the tests' default.
 class LocaleGuard {
 public:
     explicit LocaleGuard(const char *name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
