@@ -1,5 +1,7 @@
 #include "value_ranges.h"
 
+#include "platform/runtime/format.h"
+
 #include <cmath>
 
 namespace calc {
@@ -39,6 +41,28 @@ rt::Single smoothedWindowExtreme(const rt::Array<rt::Single> &array, rt::Integer
     const double current = windowExtreme(array, i, n, keep);
     const double oldest = windowExtreme(array, rt::iadd(i, 2), n, keep);
     return rt::CSng((next / 3 + current / 3) + oldest / 3);
+}
+
+// The first count characters of text; a negative count is an invalid call.
+QString leftChars(const QString &text, qsizetype count)
+{
+    if (count < 0)
+        rt::raiseError(rt::ErrInvalidCall);
+    return text.left(count);
+}
+
+// The short label of a scale value: its grouped whole-number text with the
+// last six characters cut for " M" above a million, else the last two for " T".
+QString shortScaleLabel(rt::Single value)
+{
+    QString digits;
+    QString label;
+    rt::skipOnError([&] { digits = rt::formatSingle(value, QStringLiteral("###,###,###")); });
+    if (value > 1000000)
+        rt::skipOnError([&] { label = leftChars(digits, digits.size() - 6) + QStringLiteral(" M"); });
+    else
+        rt::skipOnError([&] { label = leftChars(digits, digits.size() - 2) + QStringLiteral(" T"); });
+    return label;
 }
 
 } // namespace
@@ -81,6 +105,24 @@ rt::Single GetSmoothedHighestInWindow(const rt::Array<rt::Single> &array, rt::In
     return smoothedWindowExtreme(array, i, n, Keep::Larger);
 }
 
+template <class T>
+QString FormatLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt::Integer end)
+{
+    rt::Single largest = 0;
+    rt::skipOnError([&] { largest = GetLargestValue(array, start, end); });
+    return shortScaleLabel(largest);
+}
+
+template <class T>
+QString FormatHalfLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt::Integer end)
+{
+    rt::Single largest = 0;
+    rt::skipOnError([&] { largest = GetLargestValue(array, start, end); });
+    rt::Single half = 0;
+    rt::skipOnError([&] { half = rt::sdiv(largest, 2); });
+    return shortScaleLabel(half);
+}
+
 rt::Integer MaxInt(rt::Integer a, rt::Integer b)
 {
     return b < a ? a : b;
@@ -92,5 +134,9 @@ template rt::Single GetLargestValue(const rt::Array<rt::Single> &, rt::Integer, 
 template rt::Single GetLargestValue(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
 template rt::Single GetLargestValueAbs(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
 template rt::Single GetLargestValueAbs(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
+template QString FormatLargestValueLabel(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
+template QString FormatLargestValueLabel(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
+template QString FormatHalfLargestValueLabel(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
+template QString FormatHalfLargestValueLabel(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
 
 } // namespace calc

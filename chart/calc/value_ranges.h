@@ -11,6 +11,8 @@
 #include "platform/runtime/array.h"
 #include "platform/runtime/numbers.h"
 
+#include <QString>
+
 namespace calc {
 
 // The smallest, largest and largest absolute element of
@@ -34,6 +36,16 @@ rt::Single GetHighestInWindow(const rt::Array<rt::Single> &array, rt::Integer i,
 // i + 2 (reads array(i .. i + n + 1)).
 rt::Single GetSmoothedLowestInWindow(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n);
 rt::Single GetSmoothedHighestInWindow(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n);
+
+// Short scale labels of the largest value over start..end (or of half of it),
+// the value written with "###,###,###" and cut: above a million the last six
+// characters give way to " M" ("12,3 M"), otherwise the last two to " T"
+// ("345,6 T", "1,000,0 T"). A failing step is skipped, so a text too short for
+// its cut leaves the empty label; these never fail.
+template <class T>
+QString FormatLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt::Integer end);
+template <class T>
+QString FormatHalfLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt::Integer end);
 
 // a when b < a, otherwise b.
 rt::Integer MaxInt(rt::Integer a, rt::Integer b);

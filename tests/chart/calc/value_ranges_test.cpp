@@ -2,6 +2,8 @@
 
 #include "series.h"
 
+#include <QLocale>
+
 using namespace calc;
 using calctest::errorOf;
 using calctest::series;
@@ -67,4 +69,59 @@ TEST(CalcValueRanges, MaxInt)
     EXPECT_EQ(MaxInt(3, 7), 7);
     EXPECT_EQ(MaxInt(7, 3), 7);
     EXPECT_EQ(MaxInt(-2, -2), -2);
+}
+
+namespace {
+
+struct LabelCase {
+    rt::Long largest;
+    const char *label;
+};
+
+// The largest value of a short volume window, placed between smaller days.
+rt::Array<rt::Long> windowWithLargest(rt::Long largest)
+{
+    return series<rt::Long>({0, largest, largest / 2, largest + 1}); // day 4 lies outside
+}
+
+} // namespace
+
+TEST(CalcScaleLabels, LargestValueLabels)
+{
+    const LabelCase cases[] = {
+        {12345678, "12,3 M"}, {1000000, "1,000,0 T"}, {1000001, "1,0 M"}, {345678, "345,6 T"},
+        {5000, "5,0 T"},      {999, "9 T"},           {99, " T"},         {50, " T"},
+        {9, ""},              {0, ""},
+    };
+    for (const LabelCase &c : cases)
+        EXPECT_EQ(FormatLargestValueLabel(windowWithLargest(c.largest), 1, 3), QString::fromLatin1(c.label))
+            << c.largest;
+    EXPECT_EQ(FormatLargestValueLabel(series({345678.4f}), 1, 1), QStringLiteral("345,6 T"));
+}
+
+TEST(CalcScaleLabels, HalfLargestValueLabels)
+{
+    const LabelCase cases[] = {
+        {1500000, "750,0 T"}, {12345678, "6,1 M"}, {1999998, "999,9 T"}, {2000004, "1,0 M"},
+        {20, " T"},           {18, ""},
+    };
+    for (const LabelCase &c : cases)
+        EXPECT_EQ(FormatHalfLargestValueLabel(windowWithLargest(c.largest), 1, 3), QString::fromLatin1(c.label))
+            << c.largest;
+}
+
+TEST(CalcScaleLabels, FailuresGiveTheEmptyLabel)
+{
+    const auto volume = series<rt::Long>({5000, 6000});
+    EXPECT_EQ(FormatLargestValueLabel(volume, 1, 3), QString());
+    EXPECT_EQ(FormatHalfLargestValueLabel(volume, 0, 2), QString());
+}
+
+TEST(CalcScaleLabels, GroupSeparatorOfTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString label = FormatLargestValueLabel(series<rt::Long>({345678}), 1, 1);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(label, QStringLiteral("345.6 T"));
 }
