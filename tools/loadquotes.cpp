@@ -2,16 +2,11 @@
 
 #include "quotefile.h"
 #include "platform/db/database.h"
+#include "platform/runtime/dates.h"
 
 namespace makedb {
 
 namespace {
-
-const QDate &dayZero()
-{
-    static const QDate zero(1899, 12, 30);
-    return zero;
-}
 
 rt::Long insertSymbol(db::Connection &conn, const QString &symbol, const QString &companyName)
 {
@@ -30,7 +25,7 @@ void insertQuote(db::Connection &conn, rt::Long stockId, const QuoteLine &q)
 {
     conn.execute(QStringLiteral("INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {std::int64_t(stockId), db::Date{static_cast<double>(dayZero().daysTo(q.date))}, single(q.open),
+                 {std::int64_t(stockId), db::Date{rt::fromQDate(q.date)}, single(q.open),
                   single(q.high), single(q.low), single(q.close), std::int64_t(q.volume)});
 }
 

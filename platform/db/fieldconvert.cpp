@@ -1,6 +1,7 @@
 #include "fieldconvert.h"
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 
 #include <QLocale>
 #include <cmath>
@@ -25,16 +26,12 @@ double numberFromText(const QString &text)
     return v;
 }
 
-// Prices are Singles: a real that fits a float prints with a Single's seven
-// significant digits, so 35.6 stored as a float prints as "35.6".
+// Prices are Singles: a real that fits a float prints as a Single, so 35.6
+// stored as a float prints as "35.6".
 QString realText(double v)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const bool fitsSingle = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
-    if (fitsSingle)
-        return locale.toString(static_cast<double>(static_cast<float>(v)), 'G', 7);
-    return locale.toString(v, 'G', 15);
+    return fitsSingle ? rt::singleToText(static_cast<float>(v)) : rt::doubleToText(v);
 }
 
 } // namespace
