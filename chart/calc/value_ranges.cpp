@@ -37,10 +37,10 @@ rt::Single windowExtreme(const rt::Array<rt::Single> &array, rt::Integer i, rt::
 // (w(i + 1) / 3 + w(i) / 3) + w(i + 2) / 3 in double precision, in this order.
 rt::Single smoothedWindowExtreme(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n, Keep keep)
 {
-    const double next = windowExtreme(array, rt::iadd(i, 1), n, keep);
-    const double current = windowExtreme(array, i, n, keep);
-    const double oldest = windowExtreme(array, rt::iadd(i, 2), n, keep);
-    return rt::CSng((next / 3 + current / 3) + oldest / 3);
+    const double fromDayBefore = windowExtreme(array, rt::iadd(i, 1), n, keep);
+    const double fromDay = windowExtreme(array, i, n, keep);
+    const double fromTwoDaysBefore = windowExtreme(array, rt::iadd(i, 2), n, keep);
+    return rt::CSng((fromDayBefore / 3 + fromDay / 3) + fromTwoDaysBefore / 3);
 }
 
 // The first count characters of text; a negative count is an invalid call.
