@@ -14,8 +14,6 @@ namespace settings::detail {
 
 namespace {
 
-constexpr std::int32_t ErrPathFileAccess = 75;
-
 struct CachedFile {
     FileStamp stamp;
     std::shared_ptr<const SettingsStore> store;
@@ -52,7 +50,7 @@ FileCache &cache()
 
 [[noreturn]] void failAccess()
 {
-    rt::raiseError(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    rt::raiseError(rt::ErrPathFileAccess);
 }
 
 } // namespace

@@ -15,9 +15,6 @@ namespace surface {
 
 namespace {
 
-// The run-time error for a file that cannot be written.
-constexpr std::int32_t ErrPathFileAccess = 75;
-
 constexpr QRgb InvertMask = 0x00FFFFFF;
 
 // The pixels from (left, top) to (right, bottom), both included, that lie
@@ -152,7 +149,7 @@ void RasterSurface::savePicture(const QString &path)
     finishPainting();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP") || !file.commit())
-        rt::raiseError(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+        rt::raiseError(rt::ErrPathFileAccess);
 }
 
 QPoint RasterSurface::toDevice(double x, double y) const

@@ -1,0 +1,28 @@
+#include "pic_chart.h"
+
+#include <QPainter>
+
+namespace chart {
+
+PicChart::PicChart(QWidget *parent)
+    : QWidget(parent), surface_(425, 309, kBackColor) // 6375 x 4635 twips at design time
+{
+    setObjectName(QStringLiteral("picChart"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(4, 10, 425, 309); // 60, 150 twips
+}
+
+void PicChart::place(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    surface_.resize(width, height);
+    update();
+}
+
+void PicChart::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, surface_.image());
+}
+
+} // namespace chart

@@ -1,0 +1,152 @@
+#include "plotvane.h"
+
+#include "chart/core/pic_chart.h"
+#include "chart/draw/draw_chart.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/errors.h"
+#include "platform/settings/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QResizeEvent>
+
+namespace chart {
+
+namespace {
+const QString kComponentTitle = QStringLiteral("PlotvaneLib");
+
+QString setting(const QString &section, const QString &key, const QString &def)
+{
+    return settings::GetSetting(settings::appName(), section, key, def);
+}
+
+template <class T, class L>
+QList<L> toList(const rt::Array<T> &a)
+{
+    return QList<L>(a.data(), a.data() + a.size());
+}
+
+// Milliseconds since the library was first used, as a signed 32-bit count.
+rt::Long tickCount()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<rt::Long>(clock.elapsed());
+}
+} // namespace
+
+Plotvane::Plotvane(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Plotvane"));
+    resize(449, 362); // 6735 x 5430 twips at design time
+    picChart_ = new PicChart(this);
+    lblfont_ = QFont(QStringLiteral("Courier New"));
+    lblfont_.setPointSizeF(8.25);
+    lblfont_.setBold(true);
+    timerBackward_ = new IntervalTimer(this);
+    timerBackward_->setObjectName(QStringLiteral("TimerBackward"));
+    timerForward_ = new IntervalTimer(this);
+    timerForward_->setObjectName(QStringLiteral("TimerForward"));
+    buildPopupMenu();
+    startUp();
+}
+
+void Plotvane::startUp()
+{
+    s_.ChartType = Candlestick;
+    s_.BKGcolor = rt::textToLong(setting(QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
+                                         QStringLiteral("16777215")));
+    const QString chartState = QStringLiteral("ChartState");
+    s_.BollingerBands = rt::textToSwitch(setting(chartState, QStringLiteral("BollingerBands"), QStringLiteral("0")));
+    s_.Envelopes = rt::textToSwitch(setting(chartState, QStringLiteral("Envelopes"), QStringLiteral("0")));
+    s_.MovingAverage1 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage1"), QStringLiteral("1")));
+    s_.MovingAverage2 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage2"), QStringLiteral("1")));
+    s_.MovingAverage3 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage3"), QStringLiteral("1")));
+    s_.ChartColors.Load();
+}
+
+Plotvane::~Plotvane()
+{
+    try {
+        settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
+                              QString::number(s_.BKGcolor));
+    } catch (const rt::RuntimeError &) {
+        // A destructor must not throw; the colour is simply not kept.
+    }
+}
+
+surface::Surface &Plotvane::chartSurface()
+{
+    if (overrideSurface_)
+        return *overrideSurface_;
+    return picChart_->surface();
+}
+
+void Plotvane::setChartSurface(std::unique_ptr<surface::Surface> s)
+{
+    overrideSurface_ = std::move(s);
+}
+
+void Plotvane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    picChart_->place(0, 0, width(), height());
+    // Qt's event loop must never see a run-time error: a failing drawing only
+    // ends the resize handling, with the picture already moved.
+    rt::skipOnError([&] { DrawChart(s_.StartingIndex, s_.EndingIndex); });
+}
+
+void Plotvane::DrawChart(qint16 start_index, qint16 end_index)
+{
+    draw::DrawChart(s_, chartSurface(), start_index, end_index);
+    picChart_->update();
+}
+
+void Plotvane::Refresh()
+{
+    s_.ChartColors.Load();
+    DrawChart(s_.StartingIndex, s_.EndingIndex);
+}
+
+void Plotvane::ClearBuysSells()
+{
+    s_.BuyDates.clear();
+    s_.SellDates.clear();
+}
+
+QString Plotvane::capturePath()
+{
+    return QDir::home().filePath(QStringLiteral("tmp.bmp"));
+}
+
+void Plotvane::Capture()
+{
+    chartSurface().savePicture(capturePath());
+}
+
+void Plotvane::Delay(float sInterval)
+{
+    const rt::Long until = rt::ladd(tickCount(), rt::CLng(double(sInterval) * 1000.0));
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (tickCount() < until);
+}
+
+QList<double> Plotvane::ArrayTradingList() const { return toList<rt::DateValue, double>(s_.Series.TradingDates); }
+QList<float> Plotvane::ArrayOpenList() const { return toList<rt::Single, float>(s_.Series.OpenPrices); }
+QList<float> Plotvane::ArrayHighList() const { return toList<rt::Single, float>(s_.Series.HighPrices); }
+QList<float> Plotvane::ArrayLowList() const { return toList<rt::Single, float>(s_.Series.LowPrices); }
+QList<float> Plotvane::ArrayCloseList() const { return toList<rt::Single, float>(s_.Series.ClosePrices); }
+QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32>(s_.Series.TradingVolumes); }
+
+ui::Answer Plotvane::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
+{
+    return ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+}
+
+} // namespace chart

@@ -1,0 +1,75 @@
+// The pop-up menu tree of the control: item names and captions. What each
+// item does belongs to the interaction code.
+
+#include "plotvane.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace chart {
+
+namespace {
+QMenu *addSubmenu(QMenu *parent, const QString &name, const QString &caption)
+{
+    QMenu *m = parent->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+void addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+}
+
+struct Item {
+    const char *suffix;
+    const char *caption;
+};
+
+// The panel items in menu order.
+constexpr Item kPanelItems[] = {
+    {"Volume", "Volume"},
+    {"RSI", "RSI"},
+    {"FastStochastic", "Fast Stochastic"},
+    {"SlowStochastic", "Slow Stochastic"},
+    {"MACD", "MACD"},
+    {"MovingAverageOscillator", "Moving Average Oscillator"},
+    {"WilliamsR", "Williams %R"},
+    {"AccumulationDistribution", "Accumulation/Distribution"},
+    {"OnBalanceVolume", "On Balance Volume"},
+    {"DirectionalMovementIndex", "Directional Movement Index"},
+    {"ChaikinOscillator", "Chaikin Oscillator"},
+};
+} // namespace
+
+void Plotvane::buildPopupMenu()
+{
+    mnuPopup_ = new QMenu(QStringLiteral("mnuPopup"), this);
+    mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
+
+    QMenu *style = addSubmenu(mnuPopup_, QStringLiteral("mnuPopupChartStyle"), QStringLiteral("Chart Style"));
+    addItem(style, QStringLiteral("mnuPopupChartStyleStandard"), QStringLiteral("Standard"));
+    addItem(style, QStringLiteral("mnuPopupChartStyleHighLowClose"), QStringLiteral("High/Low/Close"));
+    addItem(style, QStringLiteral("mnuPopupChartStyleCandleStick"), QStringLiteral("CandleStick"));
+
+    QMenu *price = addSubmenu(mnuPopup_, QStringLiteral("mnuPopupPriceIndicators"), QStringLiteral("Price Indicators"));
+    addItem(price, QStringLiteral("mnuPopupPriceIndicatorsMA1"), QStringLiteral("Moving Average 1"));
+    addItem(price, QStringLiteral("mnuPopupPriceIndicatorsMA2"), QStringLiteral("Moving Average 2"));
+    addItem(price, QStringLiteral("mnuPopupPriceIndicatorsMA3"), QStringLiteral("Moving Average 3"));
+    addItem(price, QStringLiteral("mnuPopupPriceIndicatorsBollingerBands"), QStringLiteral("Bollinger Bands"));
+    addItem(price, QStringLiteral("mnuPopupPriceIndicatorsEnvelopes"), QStringLiteral("Envelopes"));
+
+    mnuPopup_->addSeparator()->setObjectName(QStringLiteral("mnuPopupSep"));
+
+    for (const QString &panel : {QStringLiteral("mnuPopupTopPanel"), QStringLiteral("mnuPopupBottomPanel")}) {
+        QMenu *m = addSubmenu(mnuPopup_, panel,
+                              panel == QLatin1String("mnuPopupTopPanel") ? QStringLiteral("Top Panel")
+                                                                        : QStringLiteral("Bottom Panel"));
+        for (const Item &item : kPanelItems)
+            addItem(m, panel + QLatin1String(item.suffix), QString::fromLatin1(item.caption));
+    }
+}
+
+} // namespace chart

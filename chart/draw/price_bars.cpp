@@ -1,0 +1,145 @@
+#include "price_bars.h"
+
+#include "chart/draw/chart_layout.h"
+#include "chart/draw/draw_arrow.h"
+#include "platform/runtime/format.h"
+
+namespace chart::draw {
+
+namespace {
+
+// Sets the line width back to 1 however the close line ends.
+class LineWidthGuard {
+public:
+    explicit LineWidthGuard(surface::Surface &s) : s_(s) { s_.setDrawWidth(2); }
+    ~LineWidthGuard() { s_.setDrawWidth(1); }
+    LineWidthGuard(const LineWidthGuard &) = delete;
+    LineWidthGuard &operator=(const LineWidthGuard &) = delete;
+
+private:
+    surface::Surface &s_;
+};
+
+class BarPainter {
+public:
+    BarPainter(const ChartState &s, surface::Surface &surface, rt::Integer start)
+        : s_(s), surface_(surface), l_(surface), start_(start),
+          marks_(!s.BuyDates.isEmpty() || !s.SellDates.isEmpty())
+    {
+    }
+
+    void highLowClose(rt::Integer i)
+    {
+        const PriceSeries &p = s_.Series;
+        const double x = BarX(l_, s_, start_, i);
+        const double low = PriceY(l_, s_, p.LowPrices(i));
+        const double high = PriceY(l_, s_, p.HighPrices(i));
+        const double close = PriceY(l_, s_, p.ClosePrices(i));
+        const double mid = BarMidX(l_, s_, start_, i);
+        const surface::Color c = s_.ChartColors.MAINChartLineColor();
+        if (s_.BarWidth > 150) {
+            surface_.filledBox(x + l_.px(1), low, x - l_.px(1), high, c);
+            surface_.filledBox(mid, close + l_.py(1), x, close, c);
+        } else if (s_.BarWidth > 70) {
+            surface_.filledBox(x + l_.px(1), low, x, high, c);
+            surface_.filledBox(mid, close + l_.py(1), x, close, c);
+        } else {
+            surface_.line(x, low, x, high, c);
+            surface_.line(mid, close, x, close, c);
+        }
+        arrows(i, x, low, high);
+    }
+
+    void closeLine(rt::Integer i)
+    {
+        const PriceSeries &p = s_.Series;
+        const double x = BarX(l_, s_, start_, i);
+        const rt::Integer older = rt::iadd(i, 1);
+        const double y = PriceY(l_, s_, p.ClosePrices(i));
+        surface_.line(x, y, BarX(l_, s_, start_, older), PriceY(l_, s_, p.ClosePrices(older)),
+                      s_.ChartColors.MAINChartLineColor());
+        arrows(i, x, y, y);
+    }
+
+    void candle(rt::Integer i, const CandleExtent &e)
+    {
+        const PriceSeries &p = s_.Series;
+        const double x = BarX(l_, s_, start_, i);
+        const double low = PriceY(l_, s_, p.LowPrices(i));
+        const double high = PriceY(l_, s_, p.HighPrices(i));
+        const surface::Color c = s_.ChartColors.MAINChartLineColor();
+        surface_.filledBox(x, low, x, high, c);
+        surface_.setFillColor(p.OpenPrices(i) > p.ClosePrices(i) ? 0 : 0xFFFFFF);
+        surface_.setFillStyle(surface::FillStyle::Solid);
+        surface_.box(x + l_.px(e.a), PriceY(l_, s_, p.OpenPrices(i)), x - l_.px(e.b),
+                     PriceY(l_, s_, p.ClosePrices(i)), s_.ChartColors.MAINChartLineColor());
+        arrows(i, x, low, high);
+    }
+
+private:
+    // The day's arrows when its date text occurs in the buy or sell marks.
+    void arrows(rt::Integer i, double x, double buyY, double sellY)
+    {
+        if (!marks_)
+            return;
+        const QString date = rt::dateText(s_.Series.TradingDates(i));
+        if (s_.BuyDates.contains(date, Qt::CaseInsensitive))
+            DrawArrow(surface_, l_.deviceX(x), l_.deviceY(buyY), true);
+        if (s_.SellDates.contains(date, Qt::CaseInsensitive))
+            DrawArrow(surface_, l_.deviceX(x), l_.deviceY(sellY), false);
+    }
+
+    const ChartState &s_;
+    surface::Surface &surface_;
+    ChartLayout l_;
+    rt::Integer start_;
+    bool marks_;
+};
+
+} // namespace
+
+CandleExtent candleExtent(rt::Single barWidth)
+{
+    if (barWidth > 160)
+        return {3, 3};
+    if (barWidth > 110)
+        return {3, 2};
+    if (barWidth > 90)
+        return {2, 2};
+    if (barWidth > 60)
+        return {2, 1};
+    return {1, 1};
+}
+
+void DrawPriceBars(const ChartState &s, surface::Surface &surface, rt::Integer start_index, rt::Integer end_index)
+{
+    BarPainter painter(s, surface, start_index);
+    const rt::Integer last = end_index;
+    // The loop counter is 16-bit: stepping past 32767 overflows like the rest.
+    auto forEachDay = [&](auto &&drawDay) {
+        for (rt::Integer i = start_index; i <= last; i = rt::iadd(i, 1)) {
+            drawDay(i);
+            if (i == last)
+                break;
+        }
+    };
+    switch (s.ChartType) {
+    case HighLowClose:
+        forEachDay([&](rt::Integer i) { painter.highLowClose(i); });
+        break;
+    case Standard: {
+        LineWidthGuard width(surface);
+        forEachDay([&](rt::Integer i) { painter.closeLine(i); });
+        break;
+    }
+    case Candlestick: {
+        const CandleExtent e = candleExtent(s.BarWidth);
+        forEachDay([&](rt::Integer i) { painter.candle(i, e); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace chart::draw

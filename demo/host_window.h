@@ -1,0 +1,36 @@
+#pragma once
+// A small host window that embeds the chart control the way an application
+// would: a symbol box, the four combo boxes the control's menu drives, and
+// buttons for the host members.
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+
+namespace chart {
+class Plotvane;
+}
+
+class HostWindow : public QMainWindow {
+    Q_OBJECT
+    // Read by the control before it downloads quotes.
+    Q_PROPERTY(int EXEversionRevision READ EXEversionRevision)
+
+public:
+    explicit HostWindow(const QString &databasePath);
+    int EXEversionRevision() const { return 300; }
+    chart::Plotvane *chart() const { return chart_; }
+    void showSymbol(const QString &symbol);
+
+private:
+    void addButton(class QBoxLayout *row, const QString &caption, const char *member);
+    void callMember(const char *member);
+
+    chart::Plotvane *chart_ = nullptr;
+    QLineEdit *symbolBox_ = nullptr;
+    QComboBox *cbChartType_ = nullptr;
+    QComboBox *cbPriceIndicators_ = nullptr;
+    QComboBox *cbTopPanel_ = nullptr;
+    QComboBox *cbBottomPanel_ = nullptr;
+};

@@ -1,0 +1,369 @@
+#include "chart/core/plotvane.h"
+#include "platform/runtime/errors.h"
+#include "platform/settings/settings.h"
+#include "platform/surface/recording_surface.h"
+#include "tests/chart/support/quote_fixture.h"
+#include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QMenu>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+using chart::Plotvane;
+using chart_test::QuoteDb;
+
+namespace {
+
+const double kNewest = 41075; // 2012-06-15
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::freshSettingsStore();
+        ui::setMessageBoxes(&boxes);
+        db = QuoteDb::create();
+    }
+    void TearDown() override { ui::setMessageBoxes(nullptr); }
+
+    std::unique_ptr<Plotvane> newControl()
+    {
+        auto c = std::make_unique<Plotvane>();
+        c->setDataBasePath(db.path);
+        c->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        return c;
+    }
+    surface::RecordingSurface &recording(Plotvane &c)
+    {
+        return static_cast<surface::RecordingSurface &>(c.chartSurface());
+    }
+    void save(const QString &section, const QString &key, const QString &value)
+    {
+        settings::SaveSetting(settings::appName(), section, key, value);
+    }
+
+    ui::ScriptedMessageBoxes boxes;
+    QuoteDb db;
+};
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(ControlTest, FreshControlStartsWithDefaults)
+{
+    auto c = newControl();
+    EXPECT_EQ(c->ChartType(), chart::Candlestick);
+    EXPECT_EQ(c->MovingAverage1(), -1);
+    EXPECT_EQ(c->MovingAverage2(), -1);
+    EXPECT_EQ(c->MovingAverage3(), -1);
+    EXPECT_EQ(c->Envelopes(), 0);
+    EXPECT_EQ(c->BollingerBands(), 0);
+    EXPECT_EQ(c->BKGcolor(), 16777215);
+    EXPECT_EQ(c->StartingIndex(), 0);
+    EXPECT_EQ(c->PreRecordClose(), QString());
+    EXPECT_EQ(c->state().ChartColors.MAINChartBgColor(), 16777215);
+    EXPECT_EQ(c->mnuPopup()->objectName(), "mnuPopup");
+    EXPECT_FALSE(c->TimerBackward()->isActive());
+}
+
+TEST_F(ControlTest, StartUpReadsSettings)
+{
+    struct Case {
+        const char *section, *key, *value;
+        int error; // expected failure of the creation, 0 for none
+    };
+    const Case cases[] = {
+        {"ChartState", "MovingAverage2", "0", 0},
+        {"ChartState", "Envelopes", "True", 0},
+        {"ChartState", "BollingerBands", "7", 0},
+        {"ChartState", "MovingAverage1", "False", 0},
+        {"ChartState", "Envelopes", "maybe", rt::ErrTypeMismatch},
+        {"Settings", "BKGcolor", "abc", rt::ErrTypeMismatch},
+        {"Settings", "BKGcolor", "255.5", 0},
+    };
+    for (const Case &k : cases) {
+        testenv::freshSettingsStore();
+        save(k.section, k.key, k.value);
+        std::unique_ptr<Plotvane> c;
+        EXPECT_EQ(errorOf([&] { c = newControl(); }), k.error) << k.key << "=" << k.value;
+        if (!c)
+            continue;
+        const QString key = k.key;
+        if (key == "MovingAverage2") {
+            EXPECT_EQ(c->MovingAverage1(), -1);
+            EXPECT_EQ(c->MovingAverage2(), 0);
+            EXPECT_EQ(c->MovingAverage3(), -1);
+        } else if (key == "Envelopes") {
+            EXPECT_EQ(c->Envelopes(), -1);
+        } else if (key == "BollingerBands") {
+            EXPECT_EQ(c->BollingerBands(), -1);
+        } else if (key == "MovingAverage1") {
+            EXPECT_EQ(c->MovingAverage1(), 0);
+        } else if (key == "BKGcolor") {
+            EXPECT_EQ(c->BKGcolor(), 256);
+        }
+    }
+}
+
+TEST_F(ControlTest, BackgroundColourIsWrittenBackAtShutDown)
+{
+    {
+        auto c = newControl();
+        c->setBKGcolor(255);
+    }
+    EXPECT_EQ(settings::GetSetting(settings::appName(), "Settings", "BKGcolor"), "255");
+    EXPECT_EQ(newControl()->BKGcolor(), 255);
+}
+
+TEST_F(ControlTest, MembersAreReachableByName)
+{
+    auto c = newControl();
+    EXPECT_TRUE(c->setProperty("StrategyText", QStringLiteral("Buy low")));
+    EXPECT_EQ(c->property("StrategyText").toString(), "Buy low");
+    EXPECT_EQ(c->property("ChartType").toInt(), 2);
+    QString close;
+    EXPECT_TRUE(QMetaObject::invokeMethod(c.get(), "PreRecordClose", Q_RETURN_ARG(QString, close)));
+    qint32 id = 0;
+    EXPECT_TRUE(QMetaObject::invokeMethod(c.get(), "AddSymbol", Q_RETURN_ARG(qint32, id),
+                                          Q_ARG(QString, QStringLiteral("IBM"))));
+    EXPECT_GT(id, 0);
+    for (const char *name : {"mnuPopupChartStyleCandleStick", "mnuPopupPriceIndicatorsEnvelopes",
+                             "mnuPopupTopPanelChaikinOscillator", "mnuPopupBottomPanelWilliamsR", "mnuPopupSep"})
+        EXPECT_NE(c->findChild<QAction *>(name), nullptr) << name;
+    EXPECT_EQ(c->findChild<QAction *>("mnuPopupBottomPanelWilliamsR")->text(), "Williams %R");
+}
+
+TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
+{
+    struct Case {
+        const char *name;
+        int firstRows;        // rows of a symbol shown first (0: fresh control)
+        int start, end;       // window set before the second load (when firstRows > 0)
+        bool equalDates;      // host sets StartingDate = EndingDate before the load
+        int rows;             // rows of the symbol loaded
+        int wantStart, wantEnd, wantLimit;
+        bool startKeepsOldDate;
+    };
+    const Case cases[] = {
+        {"fresh 500", 0, 0, 0, false, 500, 1, 130, 500, false},
+        {"fresh 40", 0, 0, 0, false, 40, 1, 40, 40, false},
+        {"fresh 10000", 0, 0, 0, false, 10000, 1, 130, 9999, false},
+        {"fresh 12000", 0, 0, 0, false, 12000, 1, 130, 9999, false},
+        {"kept start", 500, 100, 229, false, 150, 100, 150, 150, true},
+        {"start beyond", 500, 200, 329, false, 150, 1, 150, 150, false},
+        {"kept 1..130", 500, 1, 130, false, 120, 1, 120, 120, true},
+        {"equal dates", 500, 100, 229, true, 300, 1, 130, 300, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        db = QuoteDb::create();
+        auto c = newControl();
+        if (k.firstRows > 0) {
+            db.addDays(db.addSymbol("OLD", "Old Co"), k.firstRows, kNewest + 1000, 50);
+            c->setSymbol("OLD");
+            c->setStartingIndex(k.start);
+            c->setEndingIndex(k.end);
+            c->setStartingDate(c->state().Series.TradingDates(k.start));
+            c->setEndingDate(c->state().Series.TradingDates(k.end));
+            if (k.equalDates)
+                c->setEndingDate(c->StartingDate());
+        }
+        const double oldStartDate = c->StartingDate();
+        db.addDays(db.addSymbol("NEW", "New Co"), k.rows, kNewest);
+        c->setSymbol("new");
+        EXPECT_EQ(c->CompanyName(), "New Co");
+        EXPECT_EQ(c->StartingIndex(), k.wantStart);
+        EXPECT_EQ(c->EndingIndex(), k.wantEnd);
+        EXPECT_EQ(c->EndingIndexLimit(), k.wantLimit);
+        EXPECT_EQ(c->EndingDate(), kNewest - (k.wantEnd - 1));
+        EXPECT_EQ(c->StartingDate(), k.startKeepsOldDate ? oldStartDate : kNewest);
+        EXPECT_EQ(c->StartingRangeDate(), kNewest);
+        EXPECT_EQ(c->EndingRangeDate(), kNewest - (k.wantLimit - 1));
+        if (k.rows >= 10000) {
+            EXPECT_EQ(c->ArrayTrading()(10000), kNewest - 9999);
+        }
+    }
+}
+
+TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
+{
+    auto c = newControl();
+    db.addDays(db.addSymbol("BIG", "Big"), 500, kNewest, 10);
+    db.addDays(db.addSymbol("SMALL", "Small"), 40, kNewest, 90);
+    c->setSymbol("BIG");
+    c->setSymbol("SMALL");
+    rt::Array<float> closes = c->ArrayClose();
+    EXPECT_EQ(closes.lbound(), 1);
+    EXPECT_EQ(closes.ubound(), 10000);
+    EXPECT_EQ(closes(40), chart_test::closeOf(40, 90));
+    EXPECT_EQ(closes(41), chart_test::closeOf(41, 10));
+    EXPECT_EQ(closes(500), chart_test::closeOf(500, 10));
+    EXPECT_EQ(closes(501), 0.0f);
+    closes(1) = -1;
+    EXPECT_NE(c->ArrayClose()(1), -1.0f);
+    EXPECT_EQ(c->property("ArrayClose").value<QList<float>>().size(), 10000);
+}
+
+TEST_F(ControlTest, MissingSymbolStops)
+{
+    // Cancel: nothing but Symbol changes, nothing is drawn.
+    auto c = newControl();
+    boxes.queue(ui::Answer::Cancel);
+    c->setSymbol("zzz");
+    EXPECT_EQ(c->Symbol(), "zzz");
+    EXPECT_EQ(c->ID(), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString("Database doesn't contain data for symbol: ZZZ\rDownload data?"));
+    EXPECT_EQ(boxes.shown[0].title, "Missing Data");
+    EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::OKCancel);
+    EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Information);
+    EXPECT_TRUE(recording(*c).records().empty());
+
+    // OK: the symbol is added upper-case, and with no prices the load stops.
+    boxes.shown.clear();
+    boxes.queue(ui::Answer::OK);
+    c->setSymbol("zzz");
+    EXPECT_GT(c->ID(), 0);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QString("Data is not present in the historical quotes database\r\n"
+                                           "It is likely that this stock symbol is wrong or does not exist"));
+    db::Connection conn(db.path);
+    EXPECT_EQ(conn.query("SELECT Symbol FROM Stock_Info_t WHERE ID = ?", {std::int64_t(c->ID())}).text("Symbol"),
+              "ZZZ");
+    EXPECT_TRUE(recording(*c).records().empty());
+}
+
+TEST_F(ControlTest, TickerNotFoundWhenNoIdCanBeReadBack)
+{
+    db::Connection(db.path).execute(
+        "CREATE TRIGGER lose AFTER INSERT ON Stock_Info_t BEGIN DELETE FROM Stock_Info_t; END");
+    auto c = newControl();
+    boxes.queue(ui::Answer::OK);
+    c->setSymbol("QQQ");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "Ticker not found!");
+    EXPECT_EQ(boxes.shown[1].title, "PlotvaneLib");
+    EXPECT_EQ(boxes.shown[1].icon, ui::Icon::Exclamation);
+}
+
+TEST_F(ControlTest, LoadFailuresReachTheHostAndTheControlGoesOn)
+{
+    auto c = newControl();
+    db.addDays(db.addSymbol("NUL", QVariant()), 10, kNewest);
+    EXPECT_EQ(errorOf([&] { c->setSymbol("NUL"); }), rt::ErrInvalidNull);
+
+    const qint64 id = db.addSymbol("TXT", "Text Co");
+    db::Connection(db.path).execute(
+        "INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
+        "VALUES (?, '2012-06-15', 'abc', 1, 1, 1, 1)",
+        {std::int64_t(id)});
+    EXPECT_EQ(errorOf([&] { c->setSymbol("TXT"); }), rt::ErrTypeMismatch);
+
+    c->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");
+    EXPECT_EQ(errorOf([&] { c->setSymbol("ANY"); }), rt::ErrGeneralFailure);
+
+    c->setDataBasePath(db.path);
+    db.addDays(db.addSymbol("OK", "Fine"), 20, kNewest);
+    c->setSymbol("OK");
+    EXPECT_EQ(c->EndingIndexLimit(), 20);
+    EXPECT_FALSE(recording(*c).records().empty());
+}
+
+TEST_F(ControlTest, AddSymbolNamesTheIndexes)
+{
+    auto c = newControl();
+    c->setCompanyName("O'Reilly & Sons");
+    const qint32 lower = c->AddSymbol("^dji");
+    const qint32 dji = c->AddSymbol("^DJI");
+    EXPECT_EQ(c->CompanyName(), "DOW JONES");
+    db::Connection conn(db.path);
+    auto row = [&](qint32 id) {
+        db::Recordset r = conn.query("SELECT * FROM Stock_Info_t WHERE ID = ?", {std::int64_t(id)});
+        return r.text("Symbol") + "|" + r.text("Exchange") + "|" + r.text("CompanyName");
+    };
+    EXPECT_EQ(row(lower), "^DJI|N/A|O'Reilly & Sons");
+    EXPECT_EQ(row(dji), "^DJI|N/A|DOW JONES");
+    EXPECT_EQ(row(c->AddSymbol("^IXIC")), "^IXIC|N/A|NASDAQ");
+    EXPECT_EQ(row(c->AddSymbol("^GSPC")), "^GSPC|N/A|S&P 500");
+}
+
+TEST_F(ControlTest, RemoveDataDeletesOnlyTheSymbolsRowsAndNeverFails)
+{
+    auto c = newControl();
+    const qint64 a = db.addSymbol("AAA", "A");
+    const qint64 b = db.addSymbol("BBB", "B");
+    db.addDays(a, 5, kNewest);
+    db.addDays(b, 7, kNewest);
+    auto count = [&] {
+        return db::Connection(db.path).query("SELECT COUNT(*) AS N FROM Hist_Prices_t").longValue("N");
+    };
+    c->setID(0);
+    c->RemoveData();
+    EXPECT_EQ(count(), 12);
+    c->setID(qint32(a));
+    c->RemoveData();
+    EXPECT_EQ(count(), 7);
+    c->setDataBasePath("/nonexistent/hist.mdb");
+    EXPECT_NO_THROW(c->RemoveData());
+}
+
+TEST_F(ControlTest, DeleteDataFileDeletesOnlyThePlainSymbolFile)
+{
+    auto c = newControl();
+    const QString folder = testenv::makeTempDir();
+    QDir().mkpath(folder + "/sub");
+    auto touch = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    touch(folder + "/IBM.csv");
+    touch(folder + "/sub/X.csv");
+    touch(folder + "/HIST.MDB");
+
+    c->setDataBasePath(folder + "/HIST.MDB"); // the name stays in the folder part
+    c->state().Symbol = "ibm";
+    c->DeleteDataFile();
+    EXPECT_TRUE(QFile::exists(folder + "/IBM.csv"));
+
+    c->setDataBasePath(folder + "/hist.mdb");
+    c->state().Symbol = "sub/x"; // would leave the folder
+    c->DeleteDataFile();
+    EXPECT_TRUE(QFile::exists(folder + "/sub/X.csv"));
+    c->state().Symbol = "..";
+    c->DeleteDataFile();
+
+    c->state().Symbol = "ibm";
+    c->DeleteDataFile();
+    EXPECT_FALSE(QFile::exists(folder + "/IBM.csv"));
+    EXPECT_NO_THROW(c->DeleteDataFile()); // a missing file is no failure
+}
+
+TEST_F(ControlTest, DelayLetsEventsRunAndCaptureWritesTheHomePicture)
+{
+    auto c = std::make_unique<Plotvane>();
+    bool ran = false;
+    QMetaObject::invokeMethod(c.get(), [&] { ran = true; }, Qt::QueuedConnection);
+    c->Delay(0);
+    EXPECT_TRUE(ran);
+
+    const QString home = testenv::makeTempDir();
+    qputenv("HOME", home.toLocal8Bit());
+    c->resize(200, 150);
+    c->show();
+    c->Capture();
+    EXPECT_TRUE(QFile::exists(home + "/tmp.bmp"));
+    EXPECT_EQ(QImage(home + "/tmp.bmp").size(), QSize(200, 150));
+}
