@@ -53,6 +53,29 @@ rt::Single stepFor(rt::Single range)
     return SmallestStep;
 }
 
+// True when price / step + offset rounds to a 16-bit line number.
+bool fitsLineNumber(rt::Single price, rt::Single step, double offset)
+{
+    const double q = double(price) / double(step) + offset;
+    return q >= -32768.5 && q <= 32767.5;
+}
+
+// A narrow window at a high price level (a flat stretch of an expensive
+// symbol, say) would number its grid lines beyond the 16-bit range and fail
+// the whole drawing. The next wider step of the table is taken instead, until
+// both line numbers fit; beyond the widest step the numbering fails as before.
+rt::Single widenToFit(rt::Single step, rt::Single hi, rt::Single lo)
+{
+    auto fits = [&](rt::Single s) { return fitsLineNumber(hi, s, 0.5) && fitsLineNumber(lo, s, -0.5); };
+    if (fits(step))
+        return step;
+    for (auto band = StepBands.rbegin(); band != StepBands.rend(); ++band) {
+        if (band->step > step && fits(band->step))
+            return band->step;
+    }
+    return step;
+}
+
 } // namespace
 
 rt::Single GetHighestHigh(const rt::Array<rt::Single> &HighPrices, rt::Integer start_index, rt::Integer end_index)
@@ -71,7 +94,7 @@ void CalculatePriceGrid(const rt::Array<rt::Single> &HighPrices, const rt::Array
     const rt::Single lo = GetLowestLow(LowPrices, start_index, end_index);
     const rt::Single hi = GetHighestHigh(HighPrices, start_index, end_index);
     const rt::Single range = hi - lo; // any range, an infinite one too, falls in a band
-    grid.step = stepFor(range);
+    grid.step = widenToFit(stepFor(range), hi, lo);
     grid.top = lineNumber(hi, grid.step, 0.5);
     grid.bottom = lineNumber(lo, grid.step, -0.5);
 }

@@ -84,11 +84,33 @@ TEST(CalcPriceGrid, IndexOutsideTheSeriesWritesNothing)
     }
 }
 
-// A High of 655.34 in a range below 0.1 puts the top line at 32768.
+// A narrow window at a high price takes a wider step of the table rather than
+// numbering its lines beyond the 16-bit range.
+TEST(CalcPriceGrid, NarrowWindowAtHighPriceWidensTheStep)
+{
+    const struct {
+        float hi, lo, step;
+    } cases[] = {
+        {700, 700, 0.05f},         // 0.02 would number the lines near 35,000
+        {655.34f, 655.30f, 0.05f}, // top line 32,768 at 0.02
+        {-655.35f, -655.40f, 0.05f},
+        {120000, 119995, 5},       // range 5 would take 1
+        {30000000, 30000000, 1000},
+    };
+    for (const auto &c : cases) {
+        const PriceGrid grid = gridOfOneDay(c.hi, c.lo);
+        EXPECT_EQ(grid.step, c.step) << c.hi;
+        EXPECT_GE(double(grid.top) * grid.step, double(c.hi) - 1e-3) << c.hi;
+        EXPECT_LE(double(grid.bottom) * grid.step, double(c.lo) + 1e-3) << c.hi;
+    }
+}
+
+// Beyond the widest step the line numbers still overflow, leaving what was
+// written before.
 TEST(CalcPriceGrid, TopOverflowLeavesOnlyTheNewStep)
 {
-    const auto high = series({655.34f});
-    const auto low = series({655.30f});
+    const auto high = series({4.0e7f});
+    const auto low = series({4.0e7f});
     PriceGrid grid{7, 8, 9};
     EXPECT_EQ(errorOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
     EXPECT_EQ(grid.step, 0.02f);
@@ -98,11 +120,11 @@ TEST(CalcPriceGrid, TopOverflowLeavesOnlyTheNewStep)
 
 TEST(CalcPriceGrid, BottomOverflowLeavesStepAndTop)
 {
-    const auto high = series({-655.35f});
-    const auto low = series({-655.40f});
+    const auto high = series({0.0f});
+    const auto low = series({-4.0e7f});
     PriceGrid grid{7, 8, 9};
     EXPECT_EQ(errorOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
-    EXPECT_EQ(grid.step, 0.02f);
-    EXPECT_EQ(grid.top, -32767);
+    EXPECT_EQ(grid.step, 1000.0f);
+    EXPECT_EQ(grid.top, 0);
     EXPECT_EQ(grid.bottom, 9);
 }
