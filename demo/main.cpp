@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addOption({"capture", "Save the chart picture to <file> and quit.", "file"});
     parser.addOption({"symbol", "Symbol to show first.", "symbol", "GOOG"});
-    parser.addOption({"style", "Chart style 0, 1 or 2.", "style"});
+    parser.addOption({"chart-style", "Chart style 0, 1 or 2.", "style"});
     parser.addHelpOption();
     parser.process(app);
 
@@ -29,8 +29,8 @@ int main(int argc, char **argv)
     HostWindow window(QDir(appPath).filePath("hist.mdb"));
     window.resize(1000, 760);
     window.show();
-    if (parser.isSet("style"))
-        window.chart()->setChartType(parser.value("style").toInt());
+    if (parser.isSet("chart-style"))
+        window.chart()->setChartType(parser.value("chart-style").toInt());
     window.showSymbol(parser.value("symbol"));
 
     if (parser.isSet("capture")) {
