@@ -16,6 +16,8 @@ void PicChart::place(int x, int y, int width, int height)
 {
     setGeometry(x, y, width, height);
     surface_.resize(width, height);
+    // Twips per pixel of the screen the picture is on (15 at 96 dots per inch).
+    surface_.setTwipsPerPixel(float(1440.0 / logicalDpiX()), float(1440.0 / logicalDpiY()));
     update();
 }
 
