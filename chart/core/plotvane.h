@@ -115,6 +115,10 @@ public:
 
     // --- methods ---
     Q_INVOKABLE qint32 AddSymbol(const QString &ticker_symbol);
+    // Fetches the symbol's history and current quote from the web services and
+    // appends them under StockID: 1 when stored, 5 when the service has no
+    // data for the symbol, 0 when the download did not complete.
+    Q_INVOKABLE qint16 Download(const QString &ticker_symbol, qint32 StockID);
     Q_INVOKABLE void DrawChart(qint16 start_index, qint16 end_index);
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE void Update();
@@ -159,6 +163,8 @@ protected:
 private:
     void buildPopupMenu();
     void startUp();
+    // "Historical quotes for symbol [symbol] are not available".
+    static QString notAvailableText(const QString &symbol);
     // A message box with the control's default title when none is given.
     ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon,
                        const QString &title = QString());

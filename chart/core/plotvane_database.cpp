@@ -3,10 +3,11 @@
 
 #include "plotvane.h"
 
+#include "chart/core/price_rows.h"
+#include "chart/core/quote_file.h"
 #include "platform/db/database.h"
 #include "platform/runtime/errors.h"
 
-#include <QFile>
 #include <QGuiApplication>
 
 namespace chart {
@@ -22,13 +23,6 @@ QString indexCompanyName(const QString &ticker)
     if (ticker == QLatin1String("^GSPC"))
         return QStringLiteral("S&P 500");
     return QString();
-}
-
-// A symbol used as a file name must stay a plain name inside its folder.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 } // namespace
 
@@ -54,8 +48,25 @@ void Plotvane::Update()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     UpdateFix2();
+    // The old rows are kept in memory: when the download stores nothing, they
+    // go back, so a service without data never wipes the symbol's history.
+    std::vector<PriceRow> kept;
+    rt::skipOnError([&] {
+        db::Connection conn(s_.DataBasePath);
+        kept = readPriceRows(conn, s_.ID);
+    });
     RemoveData();
-    setSymbol(s_.Symbol);
+    const rt::Integer result = Download(s_.Symbol.toUpper(), s_.ID);
+    if (result != 1) {
+        rt::skipOnError([&] {
+            db::Connection conn(s_.DataBasePath);
+            restorePriceRowsIfNone(conn, s_.ID, kept);
+        });
+    }
+    if (result == 5)
+        message(notAvailableText(s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+    else
+        setSymbol(s_.Symbol);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -76,12 +87,7 @@ void Plotvane::RemoveData()
 
 void Plotvane::DeleteDataFile()
 {
-    QString folder = s_.DataBasePath;
-    folder.remove(QStringLiteral("/hist.mdb"), Qt::CaseSensitive);
-    const QString name = s_.Symbol.toUpper() + QStringLiteral(".csv");
-    if (!isPlainFileName(s_.Symbol.toUpper()))
-        return;
-    rt::skipOnError([&] { QFile::remove(folder + QLatin1Char('/') + name); });
+    deleteQuoteFileBeside(s_.DataBasePath, s_.Symbol);
 }
 
 } // namespace chart

@@ -80,6 +80,10 @@ void Plotvane::setSymbol(const QString &symbol)
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
+        if (Download(upper, s_.ID) == 5) {
+            message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+            return;
+        }
     } else {
         s_.ID = lookup.longValue(QStringLiteral("StockID"));
         s_.CompanyName = lookup.text(QStringLiteral("CompanyName"));

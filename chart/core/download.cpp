@@ -1,0 +1,98 @@
+// Download: fetch a symbol's history and current quote from the web services
+// and append them to the quote database, telling the host when it starts and
+// ends.
+
+#include "plotvane.h"
+
+#include "chart/core/download_clock.h"
+#include "chart/core/download_files.h"
+#include "chart/core/download_history.h"
+#include "chart/core/download_store.h"
+#include "chart/core/file_symbol.h"
+#include "chart/core/host_access.h"
+#include "chart/core/quote_file.h"
+#include "chart/core/service_choice.h"
+#include "platform/db/database.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/errors.h"
+#include "platform/settings/settings.h"
+#include "platform/texttable/table.h"
+
+namespace chart {
+
+namespace {
+
+// Hosts up to this revision cannot take downloaded quotes.
+constexpr rt::Integer kLastHostWithoutDownload = 290;
+
+// A late-bound value as a 16-bit Integer: numbers rounded (halves to even),
+// texts converted in the locale, True as -1; anything else is a type mismatch.
+rt::Integer toInteger(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return rt::textToInteger(value.toString());
+    if (value.typeId() == QMetaType::Bool)
+        return rt::toSwitch(value.toBool());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        rt::raiseError(rt::ErrTypeMismatch);
+    return rt::CInt(number);
+}
+
+rt::Integer serverSetting()
+{
+    return rt::textToInteger(
+        settings::GetSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("Server"), QStringLiteral("2")));
+}
+
+} // namespace
+
+QString Plotvane::notAvailableText(const QString &symbol)
+{
+    return QStringLiteral("Historical quotes for symbol [") + symbol + QStringLiteral("] are not available");
+}
+
+qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
+{
+    try {
+        if (toInteger(hostProperty(this, "EXEversionRevision")) <= kLastHostWithoutDownload)
+            return 0;
+    } catch (const rt::RuntimeError &) {
+        emit DownloadComplete();
+        return 0;
+    }
+    emit DownloadInitiated();
+
+    QString symbol = ticker_symbol;
+    ServiceChoice choice{};
+    try {
+        const rt::DateValue now = downloadNow();
+        choice = chooseService(serverSetting(), symbol);
+        const QString folder = downloadFolder();
+        switch (fetchHistory(choice, symbol, now, folder)) {
+        case HistoryOutcome::NoData: return 5;
+        case HistoryOutcome::NoReply: return 0;
+        case HistoryOutcome::Written: break;
+        }
+        const QString fileForm = symbol;
+        writeDownloadSchema(folder, fileForm);
+        texttable::Table quotes = texttable::open(folder, downloadFileName(fileForm));
+        db::Connection conn(s_.DataBasePath);
+        symbol = symbolFromFileForm(fileForm);
+        storeDownload(conn, quotes, symbol, StockID);
+        conn.close();
+        emit DownloadComplete();
+    } catch (const rt::RuntimeError &) {
+        emit DownloadComplete();
+        return 0;
+    }
+
+    // The file is removed from the database's folder; when the download folder
+    // is another one, the file stays there.
+    deleteQuoteFileBeside(s_.DataBasePath, cleanUpName(symbol, choice.number));
+    emit DownloadComplete();
+    return 1;
+}
+
+} // namespace chart

@@ -1,0 +1,79 @@
+#include "download_history.h"
+
+#include "chart/core/download_requests.h"
+#include "chart/core/file_symbol.h"
+#include "chart/core/quote_text.h"
+#include "platform/http/http.h"
+
+namespace chart {
+
+namespace {
+
+// The no-data page of the Yahoo and Google services is exactly 32 characters
+// long, or names itself by noDataText.
+bool isNoDataReply(const QString &reply, const char *noDataText)
+{
+    return reply.size() == 32 || reply.contains(QLatin1String(noDataText), Qt::CaseInsensitive);
+}
+
+HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString &folder)
+{
+    const QString reply = http::GetURLText(yahooHistoryRequest(symbol, today));
+    if (isNoDataReply(reply, "data available"))
+        return HistoryOutcome::NoData;
+    if (reply.isEmpty())
+        return HistoryOutcome::NoReply;
+    symbol = yahooFileForm(symbol);
+    FixYahooCSV(reply, symbol, folder);
+    return HistoryOutcome::Written;
+}
+
+// Up to four attempts, each asking for ranges starting 58, 46 and 34 months
+// back until a reply reaches into the current year; an attempt whose last
+// reply is not empty is taken.
+HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay &today, const QString &folder)
+{
+    const MsnStart start = msnStart(now);
+    const QString thisYear = QLatin1Char('/') + today.year;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        QString reply;
+        for (int year = start.year; year <= start.year + 2; ++year) {
+            reply = http::GetURLText(msnMoneyRequest(symbol, start, year, today));
+            if (reply.contains(thisYear, Qt::CaseInsensitive))
+                break;
+        }
+        if (!reply.isEmpty()) {
+            symbol = msnFileForm(symbol);
+            FixCSV(reply, symbol, 2, folder);
+            return HistoryOutcome::Written;
+        }
+    }
+    return HistoryOutcome::NoData;
+}
+
+HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const QString &folder)
+{
+    const QString reply = http::GetURLText(googleFinanceRequest(symbol, today));
+    if (isNoDataReply(reply, "<title>400"))
+        return HistoryOutcome::NoData;
+    if (reply.isEmpty())
+        return HistoryOutcome::NoReply;
+    symbol = yahooFileForm(symbol);
+    FixCSV(reply, symbol, 1, folder);
+    return HistoryOutcome::Written;
+}
+
+} // namespace
+
+HistoryOutcome fetchHistory(const ServiceChoice &choice, QString &symbol, rt::DateValue now, const QString &folder)
+{
+    const RequestDay today = requestDay(now);
+    switch (choice.service) {
+    case HistoryService::Yahoo: return fromYahoo(symbol, today, folder);
+    case HistoryService::MsnMoney: return fromMsnMoney(symbol, now, today, folder);
+    case HistoryService::GoogleFinance: return fromGoogleFinance(symbol, today, folder);
+    }
+    return HistoryOutcome::NoReply;
+}
+
+} // namespace chart

@@ -1,0 +1,57 @@
+#include "download_store.h"
+
+#include "chart/core/download_requests.h"
+#include "chart/core/price_rows.h"
+#include "chart/core/quote_row.h"
+#include "platform/db/database.h"
+#include "platform/http/http.h"
+#include "platform/texttable/table.h"
+
+#include <optional>
+
+namespace chart {
+
+namespace {
+
+bool isIndexSymbol(const QString &symbol)
+{
+    return symbol == QLatin1String("^IXIC") || symbol == QLatin1String("^DJI") || symbol == QLatin1String("^GSPC");
+}
+
+PriceRow fileRow(const texttable::Table &quotes, rt::DateValue date, rt::Long stockId, bool withVolume)
+{
+    PriceRow row;
+    row.stockId = stockId;
+    row.date = date;
+    row.open = rt::CSng(quotes.value(QStringLiteral("Open")).number());
+    row.high = rt::CSng(quotes.value(QStringLiteral("High")).number());
+    row.low = rt::CSng(quotes.value(QStringLiteral("Low")).number());
+    row.close = rt::CSng(quotes.value(QStringLiteral("Close")).number());
+    if (withVolume)
+        row.volume = rt::CLng(quotes.value(QStringLiteral("Volume")).number());
+    return row;
+}
+
+} // namespace
+
+void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId)
+{
+    const std::optional<PriceRow> quote = quoteRow(http::GetURLText(currentQuoteRequest(symbol)), stockId);
+    const bool withVolume = !isIndexSymbol(symbol);
+    db::commitAlways(conn, [&] {
+        std::optional<rt::DateValue> lastDate;
+        if (quote) {
+            appendPriceRow(conn, *quote);
+            lastDate = quote->date;
+        }
+        for (; !quotes.eof(); quotes.moveNext()) {
+            const rt::DateValue date = quotes.value(QStringLiteral("Date")).number();
+            if (quote && date == *lastDate)
+                continue;
+            appendPriceRow(conn, fileRow(quotes, date, stockId, withVolume));
+            lastDate = date;
+        }
+    });
+}
+
+} // namespace chart

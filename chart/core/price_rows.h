@@ -1,0 +1,37 @@
+#pragma once
+// Rows of Hist_Prices_t, one trading day of one symbol, as the control stores
+// and keeps them.
+
+#include "platform/runtime/numbers.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace chart {
+
+struct PriceRow {
+    rt::Long stockId = 0;
+    rt::DateValue date = 0;
+    rt::Single open = 0;
+    rt::Single high = 0;
+    rt::Single low = 0;
+    rt::Single close = 0;
+    // Not set for the market indexes, whose volume the table then holds as 0.
+    std::optional<rt::Long> volume;
+};
+
+void appendPriceRow(db::Connection &conn, const PriceRow &row);
+
+// Every stored row of a symbol, oldest first.
+std::vector<PriceRow> readPriceRows(db::Connection &conn, rt::Long stockId);
+
+// In one transaction: when the symbol has no row stored, stores rows for it.
+// Returns true when they were stored.
+bool restorePriceRowsIfNone(db::Connection &conn, rt::Long stockId, const std::vector<PriceRow> &rows);
+
+} // namespace chart

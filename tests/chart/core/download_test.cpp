@@ -1,0 +1,180 @@
+// Download: the paths through a call with their results and events, the
+// requests sent, the rows stored and the clean-up.
+
+#include "download_fixture.h"
+
+#include "platform/runtime/format.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace download_test;
+
+namespace {
+
+const QByteArray kDjiHistory = "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                               "2012-06-15,12651.91,12767.17,12651.91,12767.17,4000000,12767.17\n"
+                               "2012-06-14,12497.01,12668.23,12468.15,12651.91,3900000,12651.91\n"
+                               "2012-06-13,12573.31,12668.34,12475.71,12496.15,3800000,12496.15\n";
+const QByteArray kDjiQuote = "\"^DJI\",12767.17,\"6/15/2012\",\"4:00pm\",+115.26,12651.91,12767.17,12651.91,123456\r\n";
+const QByteArray kNoQuote = "\"X\",N/A,\"N/A\",N/A,N/A,N/A,N/A,N/A,N/A\r\n";
+
+// An MSN Money reply: six preamble lines, a caption, the data lines.
+QByteArray msnReply(const QByteArray &dataLines)
+{
+    return "MSFT\r\nMicrosoft\r\n\r\nDaily\r\n\r\n\r\nDATE,OPEN,HIGH,LOW,CLOSE,VOLUME\r\n" + dataLines;
+}
+
+} // namespace
+
+class DownloadPathTest : public DownloadFixture {
+protected:
+    QString stored(qint64 id) const { return QString::number(rows(id).size()); }
+};
+
+TEST_F(DownloadPathTest, EachPathGivesItsResultAndEvents)
+{
+    const QByteArray yahooOk = "Date,Open,High,Low,Close,Volume\n2012-06-14,1.00,2.00,0.50,1.50,100\n";
+    const QByteArray badRow = "Date,Open,High,Low,Close,Volume\n"
+                              "2012-06-14,1.00,2.00,0.50,1.50,100\n"
+                              "2012-06-13,1.00,oops,0.50,1.50,100\n"
+                              "2012-06-12,1.00,2.00,0.50,1.50,100\n";
+    struct Case {
+        const char *name;
+        QVariant revision;          // invalid: the host has no such property
+        const char *server;         // the "Server" setting
+        const char *symbol;
+        const char *historyHost;    // the service the history comes from
+        QByteArray history, quote;
+        int result;
+        const char *events;
+        int rowsStored;
+    };
+    const QByteArray thirtyTwo(32, 'x');
+    const Case cases[] = {
+        {"old host", 290, "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 0, "", 0},
+        {"no revision", QVariant(), "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 0, "C", 0},
+        {"revision no number", "new", "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 0, "C", 0},
+        {"revision as text", "291", "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 1, "ICC", 1},
+        {"yahoo 32 characters", 291, "2", "BRK.B", "YahooHistoryHost", thirtyTwo, kNoQuote, 5, "I", 0},
+        {"yahoo no data", 291, "2", "^XYZ", "YahooHistoryHost", "<html><p>Sorry, no Data Available for this symbol.</p></html>", kNoQuote, 5, "I", 0},
+        {"yahoo empty", 291, "2", "BRK.B", "YahooHistoryHost", "", kNoQuote, 0, "I", 0},
+        {"google 400", 291, "0", "MSFT", "GoogleFinanceHost", "<html><TITLE>400 Bad Request</TITLE>", kNoQuote, 5, "I", 0},
+        {"google empty", 291, "3", "MSFT", "GoogleFinanceHost", "", kNoQuote, 0, "I", 0},
+        {"msn empty", 291, "1", "MSFT", "MSNMoneyHost", "", kNoQuote, 5, "I", 0},
+        {"server no number", 291, "x", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 0, "IC", 0},
+        {"quote empty", 291, "2", "BRK.B", "YahooHistoryHost", yahooOk, "", 0, "IC", 0},
+        {"quote short", 291, "2", "BRK.B", "YahooHistoryHost", yahooOk, "\"X\",1,\"6/15/2012\",t,c,1,2,3", 0, "IC", 0},
+        {"bad history value", 291, "2", "BRK.B", "YahooHistoryHost", badRow, kNoQuote, 0, "IC", 1},
+        {"symbol names no file", 291, "2", "A/B.C", "YahooHistoryHost", yahooOk, kNoQuote, 0, "IC", 0},
+        {"success", 291, "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 1, "ICC", 1},
+    };
+    qint32 id = 100;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        ++id;
+        events.clear();
+        host->setProperty("EXEversionRevision", k.revision);
+        setSetting("Server", k.server);
+        Service history(k.history), quote(k.quote);
+        use(k.historyHost, history);
+        use("YahooQuoteHost", quote);
+        EXPECT_EQ(control->Download(k.symbol, id), k.result);
+        EXPECT_EQ(events, k.events);
+        EXPECT_EQ(rows(id).size(), k.rowsStored);
+        if (k.revision.isValid() && k.revision.toInt() == 290) {
+            EXPECT_EQ(history.count(), 0);
+        }
+    }
+    // The unusable symbol wrote no file; the schema.ini is the one of the last download.
+    EXPECT_FALSE(QFile::exists(folder + "/A_B_C.csv"));
+    EXPECT_FALSE(QFile::exists(folder + "/A/B_C.csv"));
+}
+
+TEST_F(DownloadPathTest, IndexDownloadStoresQuoteAndHistoryWithoutVolume)
+{
+    Service history(kDjiHistory), quote(kDjiQuote);
+    use("YahooHistoryHost", history);
+    use("YahooQuoteHost", quote);
+
+    EXPECT_EQ(control->Download("^DJI", 7), 1);
+    EXPECT_EQ(events, "ICC");
+    EXPECT_EQ(history.path(), "/table.csv?s=%5Edji&a=1&b=1&c=1996&d=6&e=15&f=2012&g=d&q=q&y=0&z=%5Edji&x=.csv");
+    EXPECT_EQ(history.server.header("User-Agent"), "ZEVozeraza");
+    EXPECT_EQ(quote.path(), "/d/quotes.csv?s=%5EDJI&f=sl1d1t1c1ohgv&e=.csv");
+    // The quote stands for 15 June; the history's own 15 June is not stored twice.
+    EXPECT_EQ(rows(7), QStringList({"2012-06-15 12651.91 12767.17 12651.91 12767.17 123456",
+                                    "2012-06-14 12497.01 12668.23 12468.15 12651.91 0",
+                                    "2012-06-13 12573.31 12668.34 12475.71 12496.15 0"}));
+
+    // The file stays in the download folder, which is not the database's, with its schema.
+    QFile schema(folder + "/schema.ini");
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    EXPECT_EQ(schema.readAll(), "[DJI.csv]\r\nFormat = CSVDelimited\r\nColNameHeader = True\r\n"
+                                "CharacterSet = ANSI\r\nDecimalSymbol=.\r\n");
+    EXPECT_TRUE(QFile::exists(folder + "/DJI.csv"));
+}
+
+TEST_F(DownloadPathTest, WithoutAQuoteEveryHistoryRowIsStored)
+{
+    const QByteArray history = "Date,Open,High,Low,Close,Volume\n"
+                               "2012-06-15,1.00,2.00,0.50,1.50,100\n"
+                               "2012-06-15,1.00,2.00,0.50,1.50,100\n"
+                               "2012-06-14,1.25,2.00,0.50,1.50,2000000000\n";
+    Service yahoo(history), quote("\"BRK.B\",1.50,\"6/15/2012\",t,c,1,N/A,1,5\r\n");
+    use("YahooHistoryHost", yahoo);
+    use("YahooQuoteHost", quote);
+    EXPECT_EQ(control->Download("BRK.B", 3), 1);
+    EXPECT_EQ(quote.path(), "/d/quotes.csv?s=BRK.B&f=sl1d1t1c1ohgv&e=.csv");
+    EXPECT_EQ(rows(3), QStringList({"2012-06-15 1 2 0.5 1.5 100", "2012-06-15 1 2 0.5 1.5 100",
+                                    "2012-06-14 1.25 2 0.5 1.5 2000000000"}));
+}
+
+TEST_F(DownloadPathTest, MsnMoneyAsksForLaterStartsUntilTheCurrentYearIsCovered)
+{
+    setSetting("Server", "1");
+    Service msn(msnReply("6/14/2011,1.00,2.00,0.50,1.50,100\r\n")), quote(kNoQuote);
+    use("MSNMoneyHost", msn);
+    use("YahooQuoteHost", quote);
+    EXPECT_EQ(control->Download("MSFT", 4), 1);
+    ASSERT_EQ(msn.count(), 3);
+    const QString request = "/scripts/chrtsrv.dll?Symbol=msft&FileDownload=&C1=2&C2=1&C3=1&C4=1&C5=8&C6=%1"
+                            "&C7=6&C8=2012&C9=0&D0=1&D9=1";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(msn.path(i), request.arg(2007 + i));
+    EXPECT_EQ(rows(4), QStringList({"2011-06-14 1 2 0.5 1.5 100"}));
+
+    // A reply that reaches into 2012 is taken at once; four attempts of empty
+    // replies make twelve requests.
+    Service current(msnReply("6/14/2012,1.00,2.00,0.50,1.50,100\r\n")), silent("");
+    use("MSNMoneyHost", current);
+    EXPECT_EQ(control->Download("MSFT", 5), 1);
+    EXPECT_EQ(current.count(), 1);
+    use("MSNMoneyHost", silent);
+    EXPECT_EQ(control->Download("MSFT", 6), 5);
+    EXPECT_EQ(silent.count(), 12);
+}
+
+TEST_F(DownloadPathTest, GoogleRequestAndCleanUpBesideTheDatabase)
+{
+    setSetting("Server", "0");
+    const QString dbFolder = QFileInfo(db.path).absolutePath();
+    chart::setDownloadFolder(dbFolder);
+    Service google("Date,Open,High,Low,Close,Volume\n15-Jun-12,29.70,30.09,29.62,30.02,1000\n"), quote(kNoQuote);
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", quote);
+    EXPECT_EQ(control->Download("msft", 2), 1);
+    EXPECT_EQ(google.path(),
+              "/finance/historical?q=MSFT&startdate=Jan+1%2C+2002&enddate=Jun+15%2C+2012&output=csv");
+    EXPECT_EQ(rows(2), QStringList({"2012-06-15 29.7 30.09 29.62 30.02 1000"}));
+    EXPECT_FALSE(QFile::exists(dbFolder + "/MSFT.csv"));
+    EXPECT_TRUE(QFile::exists(dbFolder + "/schema.ini"));
+}
+
+TEST_F(DownloadPathTest, DefaultFolderIsTheControlLibrarysFolder)
+{
+    chart::setDownloadFolder(QString());
+    const QString libraryFolder = chart::controlLibraryFolder();
+    EXPECT_EQ(chart::downloadFolder(), libraryFolder);
+    EXPECT_FALSE(QDir(libraryFolder).entryList({"libplotvane*"}).isEmpty()) << libraryFolder.toStdString();
+}
