@@ -4,6 +4,7 @@
 // (reachable by name through the meta-object system) and receives its two
 // events as signals.
 
+#include "chart/calc/value_ranges.h"
 #include "chart/core/chart_state.h"
 #include "chart/core/interval_timer.h"
 #include "platform/surface/surface.h"
@@ -11,6 +12,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QVariantList>
 #include <QWidget>
 #include <memory>
 
@@ -134,6 +136,33 @@ public:
     Q_INVOKABLE void UpdateFix1() {}
     Q_INVOKABLE void UpdateFix2() {}
     Q_INVOKABLE void Delay(float sInterval);
+
+    // The smallest, largest and largest absolute element of
+    // input_array(starting_date .. ending_date); the two "dates" are indexes.
+    // A host passes the array as a list whose first element is entry 1; an
+    // element that is not a number fails with type mismatch, an index outside
+    // the array with subscript out of range.
+    Q_INVOKABLE float GetSmallestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
+    Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
+    Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
+    // The same on the control's own arrays (series or work arrays).
+    template <class T>
+    rt::Single GetSmallestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
+    {
+        return calc::GetSmallestValue(input_array, starting_date, ending_date);
+    }
+    template <class T>
+    rt::Single GetLargestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
+    {
+        return calc::GetLargestValue(input_array, starting_date, ending_date);
+    }
+    template <class T>
+    rt::Single GetLargestValueAbs(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
+    {
+        return calc::GetLargestValueAbs(input_array, starting_date, ending_date);
+    }
+    // a when b < a, otherwise b.
+    Q_INVOKABLE qint16 MaxInt(qint16 a, qint16 b);
 
     // --- for the control's own parts and for tests ---
     ChartState &state() { return s_; }

@@ -9,8 +9,13 @@ rt::Long ChartLayout::deviceY(double y) const { return rt::CLng(rt::ddiv(y, tppY
 
 double BarX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i)
 {
+    return BarX(l, s.BarWidth, start_index, i);
+}
+
+double BarX(const ChartLayout &l, rt::Single barWidth, rt::Integer start_index, rt::Integer i)
+{
     const rt::Integer count = rt::iadd(rt::isub(i, start_index), 1);
-    return l.W - count * double(s.BarWidth);
+    return l.W - count * double(barWidth);
 }
 
 double BarMidX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i)

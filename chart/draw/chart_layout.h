@@ -35,6 +35,8 @@ struct ChartLayout {
 
 // x of day i in a drawing of the window that starts at start_index.
 double BarX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i);
+// The same for a given bar width (twips per day).
+double BarX(const ChartLayout &l, rt::Single barWidth, rt::Integer start_index, rt::Integer i);
 // x half a day to the newer side of day i.
 double BarMidX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i);
 // y of price p on the current price scale.

@@ -1,11 +1,36 @@
 #include "indicator_panel.h"
 
+#include "chart/draw/panel_frame.h"
+#include "chart/draw/panels/oscillator_panels.h"
+#include "chart/draw/panels/stochastic_panels.h"
+#include "chart/draw/panels/volume_panel.h"
+
 namespace chart::draw {
 
-void DrawIndicatorPanel(ChartState &, surface::Surface &, rt::Integer, rt::Integer, rt::Integer, rt::Integer,
-                        rt::Single)
+void DrawIndicatorPanel(ChartState &s, surface::Surface &surface, rt::Integer panel, rt::Integer indicator,
+                        rt::Integer start_index, rt::Integer end_index, rt::Single BarWidth)
 {
-    // No indicator kind is drawn yet: the panel keeps its background.
+    const PanelGeometry g(surface, panel, start_index, BarWidth);
+    const PanelCall c{s, surface, g, start_index, end_index};
+    switch (indicator) {
+    case PanelVolume:
+        DrawVolumePanel(c);
+        break;
+    case PanelFastStochastic:
+        DrawFastStochasticPanel(c);
+        break;
+    case PanelSlowStochastic:
+        DrawSlowStochasticPanel(c);
+        break;
+    case PanelMovingAverageOscillator:
+        DrawMovingAverageOscillatorPanel(c);
+        break;
+    case PanelMACD:
+        DrawMACDPanel(c);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace chart::draw
