@@ -52,6 +52,7 @@ Plotvane::Plotvane(QWidget *parent) : QWidget(parent)
     timerBackward_->setObjectName(QStringLiteral("TimerBackward"));
     timerForward_ = new IntervalTimer(this);
     timerForward_->setObjectName(QStringLiteral("TimerForward"));
+    connectScrollTimers();
     buildPopupMenu();
     startUp();
 }

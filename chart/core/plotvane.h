@@ -136,6 +136,12 @@ public:
     Q_INVOKABLE void UpdateFix1() {}
     Q_INVOKABLE void UpdateFix2() {}
     Q_INVOKABLE void Delay(float sInterval);
+    // One day back into the past or forward towards the newest day, and one
+    // day less or more at each end of the window; each redraws the chart.
+    Q_INVOKABLE void GoOneDayBackward();
+    Q_INVOKABLE void GoOneDayForward();
+    Q_INVOKABLE void ZoomIn();
+    Q_INVOKABLE void ZoomOut();
 
     // The smallest, largest and largest absolute element of
     // input_array(starting_date .. ending_date); the two "dates" are indexes.
@@ -191,6 +197,10 @@ protected:
 
 private:
     void buildPopupMenu();
+    // Lets TimerBackward and TimerForward step the window at each tick.
+    void connectScrollTimers();
+    void stepBackward();
+    void stepForward();
     void startUp();
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);

@@ -3,8 +3,11 @@
 #include "chart/calc/price_grid.h"
 #include "chart/draw/chart_fonts.h"
 #include "chart/draw/chart_layout.h"
+#include "chart/draw/date_ruler.h"
 #include "chart/draw/indicator_panel.h"
 #include "chart/draw/price_bars.h"
+#include "chart/draw/price_overlays.h"
+#include "chart/draw/price_ruler.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
 
@@ -98,6 +101,9 @@ void DrawChart(ChartState &s, surface::Surface &surface, rt::Integer start_index
         return;
     drawScale(s, surface, start_index, end_index);
     DrawPriceBars(s, surface, start_index, end_index);
+    DrawPriceOverlays(s, surface, start_index, end_index);
+    DrawPriceRuler(s, surface);
+    DrawDateRuler(s, surface, start_index, end_index);
     drawPanels(s, surface, start_index, end_index);
     drawHeading(s, surface);
 }

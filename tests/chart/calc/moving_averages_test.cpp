@@ -55,6 +55,36 @@ TEST(CalcMovingAverage, RunningMeanCarriesItsRounding)
     EXPECT_EQ(out(3), 0.5f);
 }
 
+// Over a long window the carried mean drifts from a fresh sum of its days. It
+// must drift exactly as float32 arithmetic does, step by step: here the
+// reference runs in plain floats, each quotient and each partial result
+// rounded to float.
+TEST(CalcMovingAverage, LongWindowDriftsAsFloat32Arithmetic)
+{
+    constexpr int days = 3000;
+    constexpr int N = 7;
+    rt::Array<float> in(1, days + N);
+    for (int i = 1; i <= days + N; ++i)
+        in(i) = 20.0f + float(i % 11) * 0.37f + float(i) * 0.0031f;
+    auto out = untouched(1, days);
+    CalculateMA(in, out, 1, days, N);
+
+    const float n = float(N);
+    volatile float reference = 0; // volatile: every step stored as a float
+    for (int j = 1; j <= N; ++j)
+        reference = reference + in(j) / n;
+    for (int h = 2; h <= days; ++h) {
+        const volatile float dropped = reference - in(h - 1) / n;
+        reference = dropped + in(h + N - 1) / n;
+    }
+    EXPECT_EQ(out(days), reference);
+
+    float fresh = 0;
+    for (int j = days; j < days + N; ++j)
+        fresh = fresh + in(j) / n;
+    EXPECT_NE(out(days), fresh); // the carried mean has drifted
+}
+
 TEST(CalcMovingAverage, ReadPastTheSeriesStopsAndKeepsWhatWasWritten)
 {
     const auto in = series({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
