@@ -102,17 +102,15 @@ QString withoutZeroFirstLine(const QString &text)
     return text.mid(end + 2);
 }
 
-void writeQuoteFile(const QString &folder, const QString &fileSymbol, const QString &content)
-{
-    writeAnsiFile(QDir(folder).filePath(downloadFileName(fileSymbol)), content);
-}
-
-} // namespace
-
+// The line filter and rewrite of the Yahoo and Google replies, on text whose
+// lines end with CR LF. A line is kept when it is longer than 20 characters
+// and does not end in ",0" (no volume). A kept first line becomes the header;
+// every other kept line gets its first field, when it reads as a date,
+// rewritten as the locale's short date. Each written line ends with CR LF.
 QString filterQuoteLines(const QString &text)
 {
     // A last line without its CR LF is a line too: the reply's oldest day.
-    QStringList lines = text.split(kCrLf);
+    const QStringList lines = text.split(kCrLf);
     QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
@@ -123,6 +121,13 @@ QString filterQuoteLines(const QString &text)
     }
     return out;
 }
+
+void writeQuoteFile(const QString &folder, const QString &fileSymbol, const QString &content)
+{
+    writeAnsiFile(QDir(folder).filePath(downloadFileName(fileSymbol)), content);
+}
+
+} // namespace
 
 void FixYahooCSV(const QString &text, const QString &fileSymbol, const QString &folder)
 {

@@ -4,6 +4,12 @@
 // upper-cased), Windows ANSI text with CR LF line ends, starting with the
 // header line "Date,Open,High,Low,Close,Volume".
 //
+// Of a Yahoo or Google reply, only lines longer than 20 characters that do not
+// end in ",0" (no volume) are written: the first one as the header (a reply
+// whose first line is not kept gets none), the others with their dates
+// rewritten as the locale's short date. A last line without a line end is
+// written too: it holds the oldest day.
+//
 // The repairs never fail: a step that cannot be done is left out, and a file
 // that cannot be written leaves an older file of the name as it was.
 
@@ -24,13 +30,5 @@ void FixYahooCSV(const QString &text, const QString &fileSymbol, const QString &
 // caption lines): preamble and captions are removed, the data lines are
 // written as received.
 void FixCSV(const QString &text, const QString &fileSymbol, rt::Integer server, const QString &folder);
-
-// The line filter and rewrite of the Yahoo and Google replies, on text whose
-// lines end with CR LF (a last line may lack it). A line is kept when it is
-// longer than 20 characters and does not end in ",0" (no volume). A kept first
-// line becomes the header; every other kept line gets its first field, when it
-// reads as a date, rewritten as the short date of the locale. Each written
-// line ends with CR LF.
-QString filterQuoteLines(const QString &text);
 
 } // namespace chart

@@ -97,7 +97,10 @@ TEST_F(DownloadPathTest, IndexDownloadStoresQuoteAndHistoryWithoutVolume)
     use("YahooHistoryHost", history);
     use("YahooQuoteHost", quote);
 
-    EXPECT_EQ(control->Download("^DJI", 7), 1);
+    qint16 result = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(control, "Download", Q_RETURN_ARG(qint16, result),
+                                          Q_ARG(QString, "^DJI"), Q_ARG(qint32, 7)));
+    EXPECT_EQ(result, 1);
     EXPECT_EQ(events, "ICC");
     EXPECT_EQ(history.path(), "/table.csv?s=%5Edji&a=1&b=1&c=1996&d=6&e=15&f=2012&g=d&q=q&y=0&z=%5Edji&x=.csv");
     EXPECT_EQ(history.server.header("User-Agent"), "ZEVozeraza");
