@@ -2,8 +2,11 @@
 
 #include "chart/draw/panel_frame.h"
 #include "chart/draw/panels/oscillator_panels.h"
+#include "chart/draw/panels/rsi_dmi_panels.h"
 #include "chart/draw/panels/stochastic_panels.h"
+#include "chart/draw/panels/volume_flow_panels.h"
 #include "chart/draw/panels/volume_panel.h"
+#include "chart/draw/panels/williams_panel.h"
 
 namespace chart::draw {
 
@@ -27,6 +30,24 @@ void DrawIndicatorPanel(ChartState &s, surface::Surface &surface, rt::Integer pa
         break;
     case PanelMACD:
         DrawMACDPanel(c);
+        break;
+    case PanelRSI:
+        DrawRSIPanel(c);
+        break;
+    case PanelDirectionalMovementIndex:
+        DrawDirectionalMovementPanel(c);
+        break;
+    case PanelWilliamsR:
+        DrawWilliamsPanel(c);
+        break;
+    case PanelAccumulationDistribution:
+        DrawAccumulationDistributionPanel(c);
+        break;
+    case PanelOnBalanceVolume:
+        DrawOnBalanceVolumePanel(c);
+        break;
+    case PanelChaikinOscillator:
+        DrawChaikinPanel(c);
         break;
     default:
         break;

@@ -1,0 +1,87 @@
+#include "rsi_dmi_panels.h"
+
+#include "chart/calc/oscillators.h"
+#include "chart/core/price_series.h"
+
+#include <algorithm>
+
+namespace chart::draw {
+
+namespace {
+
+// One segment per day, oldest first; a day without an RSI value is plotted as 0.
+void drawRSILine(const PanelCall &c, rt::Integer n)
+{
+    const rt::Array<rt::Single> &close = c.s.Series.ClosePrices;
+    for (int i = c.end_index; i >= c.start_index; --i) {
+        const auto day = rt::Integer(i);
+        const double older = calc::CalculateRSI(close, rt::iadd(day, 1), n).value_or(0);
+        const double now = calc::CalculateRSI(close, day, n).value_or(0);
+        PanelSegment(c, day, c.g.PercentY(older), c.g.PercentY(now), c.s.ChartColors.TECHRSIColor());
+    }
+}
+
+// y of a fraction: 1 on the upper row, 0.5 on the middle row, 0 on the lower row.
+double fractionY(const PanelGeometry &g, double v)
+{
+    return g.lowerRow() - (g.H / 6 - g.py(6)) * v;
+}
+
+// One segment per day from lastDay (or the window's oldest day, when newer)
+// to the newest, each skipped when it fails.
+void drawFractionLine(const PanelCall &c, const rt::Array<rt::Single> &values, int lastDay, surface::Color color)
+{
+    for (int i = std::min<int>(c.end_index, lastDay); i >= c.start_index; --i)
+        rt::skipOnError([&] {
+            const auto day = rt::Integer(i);
+            PanelSegment(c, day, fractionY(c.g, values(rt::iadd(day, 1))), fractionY(c.g, values(day)), color);
+        });
+}
+
+} // namespace
+
+void DrawRSIPanel(const PanelCall &c)
+{
+    PanelGridLines(c);
+    const rt::Long n = PanelSettingLong(QStringLiteral("RSI"), 9);
+    // The period becomes a 16-bit number where the first day uses it, so one
+    // beyond that range fails there.
+    if (c.start_index <= c.end_index && rt::toInteger(n) >= 1)
+        drawRSILine(c, rt::toInteger(n));
+
+    PanelTicks(c, 40);
+    PanelLabelRows(c, {15, QStringLiteral("100")}, {20, QStringLiteral("50")}, {25, QStringLiteral("0")});
+    PanelTitle(c, QStringLiteral("RSI(") + QString::number(n) + QLatin1Char(')'));
+}
+
+void DrawDirectionalMovementPanel(const PanelCall &c)
+{
+    PanelGridLines(c);
+    const rt::Integer s = c.start_index;
+    const rt::Integer e = c.end_index;
+    rt::Array<rt::Single> plusDI(s, rt::iadd(e, 1));
+    rt::Array<rt::Single> minusDI(s, rt::iadd(e, 1));
+    const rt::Integer n = PanelSettingInteger(QStringLiteral("DMI"), 14);
+
+    // The indicators of day i read the prices of days i .. i + n. Days past
+    // lastComputed would read beyond the end of the series, and the first of
+    // them would stop the calculation before it wrote anything, so they are
+    // left out and their segments not drawn.
+    const PriceSeries &p = c.s.Series;
+    const int lastComputed = std::min<int>(e + 1, p.HighPrices.ubound() - n);
+    if (n >= 1 && lastComputed >= s) {
+        rt::skipOnError([&] {
+            calc::CalculateDMI(p.HighPrices, p.LowPrices, p.ClosePrices, plusDI, minusDI, s,
+                               rt::Integer(lastComputed), n);
+        });
+        drawFractionLine(c, plusDI, lastComputed - 1, c.s.ChartColors.TECHDMovementPlusColor());
+        drawFractionLine(c, minusDI, lastComputed - 1, c.s.ChartColors.TECHDMovementMinusColor());
+    }
+
+    // Nothing below can fail.
+    PanelTicks(c, 45);
+    PanelLabelRows(c, {20, QStringLiteral("1")}, {20, QStringLiteral("0.5")}, {20, QStringLiteral("0")});
+    PanelTitle(c, QStringLiteral("Directional Movement(") + QString::number(n) + QLatin1Char(')'));
+}
+
+} // namespace chart::draw
