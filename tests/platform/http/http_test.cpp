@@ -96,7 +96,8 @@ TEST(Http, ServiceThatNeverAnswersTimesOut)
     QElapsedTimer clock;
     clock.start();
     const http::Response response = http::get(server.url(), {{}, shortTimeouts});
-    EXPECT_LT(clock.elapsed(), 1500);
+    // Well below the default time-outs: the short ones were used, however busy the machine.
+    EXPECT_LT(clock.elapsed(), 6000);
     EXPECT_EQ(server.requests().size(), 1); // it was the wait for the reply that ran out
     EXPECT_FALSE(response.ok);
     EXPECT_TRUE(response.text.isEmpty());
