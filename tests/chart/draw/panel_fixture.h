@@ -20,7 +20,7 @@ constexpr double kW = 6735;
 constexpr double kH = 5430;
 
 // `count` days (newest first) whose closes wander between the lows and highs
-// and whose volumes all differ.
+// and whose volumes vary from day to day.
 std::vector<draw_test::Day> waveDays(int count);
 
 // "line dot MAINGridColor", "box TECHVolumeColor", "text MAINRulersTextColor '0'":
