@@ -45,9 +45,6 @@ Plotvane::Plotvane(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Plotvane"));
     resize(449, 362); // 6735 x 5430 twips at design time
     picChart_ = new PicChart(this);
-    lblfont_ = QFont(QStringLiteral("Courier New"));
-    lblfont_.setPointSizeF(8.25);
-    lblfont_.setBold(true);
     timerBackward_ = new IntervalTimer(this);
     timerBackward_->setObjectName(QStringLiteral("TimerBackward"));
     timerForward_ = new IntervalTimer(this);

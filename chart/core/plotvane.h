@@ -10,7 +10,6 @@
 #include "platform/surface/surface.h"
 #include "platform/ui/messagebox.h"
 
-#include <QFont>
 #include <QList>
 #include <QVariantList>
 #include <QWidget>
@@ -180,7 +179,6 @@ public:
     // returns to the picture.
     void setChartSurface(std::unique_ptr<surface::Surface> s);
     PicChart *picChart() const { return picChart_; }
-    QFont lblfontFont() const { return lblfont_; }
     QMenu *mnuPopup() const { return mnuPopup_; }
     IntervalTimer *TimerBackward() const { return timerBackward_; }
     IntervalTimer *TimerForward() const { return timerForward_; }
@@ -211,7 +209,6 @@ private:
     ChartState s_;
     PicChart *picChart_ = nullptr;
     std::unique_ptr<surface::Surface> overrideSurface_;
-    QFont lblfont_;
     QMenu *mnuPopup_ = nullptr;
     IntervalTimer *timerBackward_ = nullptr;
     IntervalTimer *timerForward_ = nullptr;
