@@ -46,8 +46,11 @@ void DrawRSIPanel(const PanelCall &c)
     const rt::Long n = PanelSettingLong(QStringLiteral("RSI"), 9);
     // The period becomes a 16-bit number where the first day uses it, so one
     // beyond that range fails there.
-    if (c.start_index <= c.end_index && rt::toInteger(n) >= 1)
-        drawRSILine(c, rt::toInteger(n));
+    if (c.start_index <= c.end_index) {
+        const rt::Integer period = rt::toInteger(n);
+        if (period >= 1)
+            drawRSILine(c, period);
+    }
 
     PanelTicks(c, 40);
     PanelLabelRows(c, {15, QStringLiteral("100")}, {20, QStringLiteral("50")}, {25, QStringLiteral("0")});
