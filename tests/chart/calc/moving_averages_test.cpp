@@ -5,7 +5,7 @@
 #include <cmath>
 
 using namespace calc;
-using calctest::errorOf;
+using calctest::errorNumberOf;
 using calctest::series;
 
 namespace {
@@ -89,12 +89,12 @@ TEST(CalcMovingAverage, ReadPastTheSeriesStopsAndKeepsWhatWasWritten)
 {
     const auto in = series({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
     auto out = untouched(1, 6);
-    EXPECT_EQ(errorOf([&] { CalculateMA(in, out, 1, 4, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateMA(in, out, 1, 4, 3); }), rt::ErrSubscript);
     EXPECT_FLOAT_EQ(out(3), 4.0f);
     EXPECT_EQ(out(4), Untouched);
 
     auto small = untouched(1, 2);
-    EXPECT_EQ(errorOf([&] { CalculateMA(in, small, 1, 3, 2); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateMA(in, small, 1, 3, 2); }), rt::ErrSubscript);
     EXPECT_EQ(small(2), 2.5f);
 }
 
@@ -105,11 +105,11 @@ TEST(CalcMovingAverage, PeriodBelowOneFailsAsDivisionByZero)
     const auto in = series({1.0f, 2.0f, 3.0f, 4.0f});
     for (rt::Integer N : {0, -1, -5}) {
         auto out = untouched(1, 4);
-        EXPECT_EQ(errorOf([&] { CalculateMA(in, out, 2, 3, N); }), rt::ErrDivisionByZero) << N;
+        EXPECT_EQ(errorNumberOf([&] { CalculateMA(in, out, 2, 3, N); }), rt::ErrDivisionByZero) << N;
         EXPECT_EQ(out(2), 0.0f);
         EXPECT_EQ(out(1), Untouched);
         EXPECT_EQ(out(3), Untouched);
-        EXPECT_EQ(errorOf([&] { CalculateMA(in, out, 4, 4, N); }), 0) << N;
+        EXPECT_EQ(errorNumberOf([&] { CalculateMA(in, out, 4, 4, N); }), 0) << N;
         EXPECT_EQ(out(4), 0.0f);
     }
 }
@@ -118,9 +118,9 @@ TEST(CalcMovingAverage, IndexArithmeticIs16Bit)
 {
     rt::Array<float> in(32000, 32767);
     auto out = untouched(32000, 32767);
-    EXPECT_EQ(errorOf([&] { CalculateMA(in, out, 32000, 32000, 768); }), rt::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { CalculateMA(in, out, 32000, 32000, 768); }), rt::ErrOverflow);
     EXPECT_EQ(out(32000), Untouched);
-    EXPECT_EQ(errorOf([&] { CalculateEMA(in, out, 32000, 32001, 767); }), rt::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { CalculateEMA(in, out, 32000, 32001, 767); }), rt::ErrOverflow);
     EXPECT_EQ(out(32001), Untouched);
 }
 
@@ -153,11 +153,11 @@ TEST(CalcExponentialAverage, FailuresLeaveTheSeedAndNewerDaysUntouched)
 {
     const auto in = series({1.0f, 2.0f, 3.0f, 4.0f});
     auto out = untouched(1, 4);
-    EXPECT_EQ(errorOf([&] { CalculateEMA(in, out, 1, 3, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateEMA(in, out, 1, 3, 3); }), rt::ErrSubscript);
     EXPECT_EQ(out(3), Untouched);
     for (rt::Integer N : {0, -1, -4}) {
         out.fill(Untouched);
-        EXPECT_EQ(errorOf([&] { CalculateEMA(in, out, 1, 3, N); }), rt::ErrDivisionByZero) << N;
+        EXPECT_EQ(errorNumberOf([&] { CalculateEMA(in, out, 1, 3, N); }), rt::ErrDivisionByZero) << N;
         EXPECT_EQ(out(3), 0.0f);
         EXPECT_EQ(out(2), Untouched);
     }
@@ -187,13 +187,13 @@ TEST(CalcBollingerBands, FailuresStopAtTheFailingDay)
     const auto close = series({1.0f, 2.0f, 3.0f, 4.0f});
     const auto ma = series({2.0f, 3.0f, 4.0f, 4.0f});
     auto band = untouched(1, 4);
-    EXPECT_EQ(errorOf([&] { CalculateBollingerBands(close, ma, band, 1, 4, 2, 1.0f); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateBollingerBands(close, ma, band, 1, 4, 2, 1.0f); }), rt::ErrSubscript);
     for (int i = 1; i <= 3; ++i) // one close a step away from the average, one on it
         EXPECT_EQ(band(i), static_cast<float>(std::sqrt(0.5)));
     EXPECT_EQ(band(4), Untouched);
     for (rt::Integer N : {0, -2}) {
         band.fill(Untouched);
-        EXPECT_EQ(errorOf([&] { CalculateBollingerBands(close, ma, band, 1, 2, N, 1.0f); }), rt::ErrDivisionByZero);
+        EXPECT_EQ(errorNumberOf([&] { CalculateBollingerBands(close, ma, band, 1, 2, N, 1.0f); }), rt::ErrDivisionByZero);
         EXPECT_EQ(band(1), Untouched);
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 using namespace calc;
-using calctest::errorOf;
+using calctest::errorNumberOf;
 using calctest::series;
 
 namespace {
@@ -96,19 +96,19 @@ TEST(CalcWilliams, FailuresStopAtTheFailingDay)
 {
     const Days d = days({{10, 8, 9, 0}, {9, 9, 9, 0}, {9, 9, 9, 0}, {11, 7, 8, 0}});
     auto out = untouched(1, 4);
-    EXPECT_EQ(errorOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 1, 3, 2); }), rt::ErrOverflow); // 0 / 0
+    EXPECT_EQ(errorNumberOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 1, 3, 2); }), rt::ErrOverflow); // 0 / 0
     EXPECT_EQ(out(1), -50.0f);
     EXPECT_EQ(out(2), Untouched);
 
     out.fill(Untouched);
-    EXPECT_EQ(errorOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 3, 4, 2); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 3, 4, 2); }), rt::ErrSubscript);
     EXPECT_EQ(out(3), -50.0f);
     EXPECT_EQ(out(4), Untouched);
 
     // a period below 1 spans no days: nothing is written
     for (rt::Integer n : {0, -3}) {
         out.fill(Untouched);
-        EXPECT_EQ(errorOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 1, 1, n); }),
+        EXPECT_EQ(errorNumberOf([&] { CalculateWilliams(d.high, d.low, d.close, out, 1, 1, n); }),
                   rt::ErrDivisionByZero);
         EXPECT_EQ(out(1), Untouched);
     }
@@ -154,7 +154,7 @@ TEST(CalcAccumulationDistribution, FailingStatementsAreSkipped)
 {
     const Days d = days({{10, 8, 10, 5}, {10, 8, 10, 3}});
     auto out = untouched(1, 2); // out(3) lies outside
-    EXPECT_EQ(errorOf([&] { CalculateAccumulationDistribution(d.high, d.low, d.close, d.volume, out, 1, 2); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { CalculateAccumulationDistribution(d.high, d.low, d.close, d.volume, out, 1, 2); }), 0);
     EXPECT_EQ(out(2), Untouched); // out(3) could not be read
     EXPECT_EQ(out(1), Untouched + 5);
 
@@ -190,7 +190,7 @@ TEST(CalcOnBalanceVolume, ReadPastTheSeriesStops)
     const auto close = series({10.0f, 11.0f, 12.0f});
     const auto volume = series<rt::Long>({5, 7, 9});
     auto out = untouched(1, 5);
-    EXPECT_EQ(errorOf([&] { CalculateOnBalanceVolume(close, volume, out, 1, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateOnBalanceVolume(close, volume, out, 1, 3); }), rt::ErrSubscript);
     EXPECT_EQ(out(4), 0.0f);
     EXPECT_EQ(out(3), Untouched);
 }
@@ -237,7 +237,7 @@ TEST(CalcDMI, AveragesOfMovementsOverTheAverageTrueRange)
     EXPECT_EQ(plus(3), Untouched);
 
     auto tooFew = untouched(1, 3);
-    EXPECT_EQ(errorOf([&] { CalculateDMI(d.high, d.low, d.close, tooFew, minus, 1, 3, 2); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { CalculateDMI(d.high, d.low, d.close, tooFew, minus, 1, 3, 2); }), rt::ErrSubscript);
     EXPECT_EQ(tooFew(1), Untouched); // the read past day 4 comes before any ratio
 }
 
@@ -246,7 +246,7 @@ TEST(CalcDMI, ZeroAverageTrueRangeStopsAtThatDay)
     const Days d = days({{12, 9, 11, 0}, {10, 10, 10, 0}, {11, 9, 10, 0}});
     auto plus = untouched(1, 3);
     auto minus = untouched(1, 3);
-    EXPECT_NE(errorOf([&] { CalculateDMI(d.high, d.low, d.close, plus, minus, 1, 2, 1); }), 0);
+    EXPECT_NE(errorNumberOf([&] { CalculateDMI(d.high, d.low, d.close, plus, minus, 1, 2, 1); }), 0);
     EXPECT_FLOAT_EQ(plus(1), 2.0f / 3);
     EXPECT_EQ(plus(2), Untouched);
     EXPECT_EQ(minus(2), Untouched);
@@ -258,7 +258,7 @@ TEST(CalcDMI, PeriodBelowOneFailsBeforeWriting)
     for (rt::Integer N : {0, -2}) {
         auto plus = untouched(1, 3);
         auto minus = untouched(1, 3);
-        EXPECT_EQ(errorOf([&] { CalculateDMI(d.high, d.low, d.close, plus, minus, 1, 1, N); }),
+        EXPECT_EQ(errorNumberOf([&] { CalculateDMI(d.high, d.low, d.close, plus, minus, 1, 1, N); }),
                   rt::ErrDivisionByZero);
         EXPECT_EQ(plus(1), Untouched);
         EXPECT_EQ(minus(1), Untouched);
@@ -322,12 +322,12 @@ TEST(CalcChaikin, FailingStatementsAreSkipped)
 {
     const Days d = closingAtTheHigh({4, 8, 2, 6, 2, 1});
     auto out = untouched(1, 5); // out(7) lies outside
-    EXPECT_EQ(errorOf([&] { CalculateChaikin(d.high, d.low, d.close, d.volume, out, 1, 6, 2, 4); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { CalculateChaikin(d.high, d.low, d.close, d.volume, out, 1, 6, 2, 4); }), 0);
     EXPECT_EQ(out(1), 5.5f);
     EXPECT_EQ(out(2), 4.5f);
 
     // the window reaches past the series: the days that can be read still count
-    EXPECT_EQ(errorOf([&] { CalculateChaikin(d.high, d.low, d.close, d.volume, out, 1, 7, 2, 4); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { CalculateChaikin(d.high, d.low, d.close, d.volume, out, 1, 7, 2, 4); }), 0);
     EXPECT_EQ(out(1), 5.5f);
     EXPECT_EQ(out(2), 4.5f);
     EXPECT_EQ(out(3), (11.0f + 9.0f) / 2 - (11.0f + 9.0f + 3.0f + 1.0f) / 4);

@@ -4,7 +4,7 @@
 
 using calc::CalculatePriceGrid;
 using calc::PriceGrid;
-using calctest::errorOf;
+using calctest::errorNumberOf;
 using calctest::series;
 
 namespace {
@@ -77,7 +77,7 @@ TEST(CalcPriceGrid, IndexOutsideTheSeriesWritesNothing)
     const auto low = series({6.0f, 4.0f});
     for (const auto &[start, end] : {std::pair<rt::Integer, rt::Integer>{0, 1}, {1, 3}}) {
         PriceGrid grid{7, 8, 9};
-        EXPECT_EQ(errorOf([&] { CalculatePriceGrid(high, low, start, end, grid); }), rt::ErrSubscript);
+        EXPECT_EQ(errorNumberOf([&] { CalculatePriceGrid(high, low, start, end, grid); }), rt::ErrSubscript);
         EXPECT_EQ(grid.step, 7);
         EXPECT_EQ(grid.top, 8);
         EXPECT_EQ(grid.bottom, 9);
@@ -112,7 +112,7 @@ TEST(CalcPriceGrid, TopOverflowLeavesOnlyTheNewStep)
     const auto high = series({4.0e7f});
     const auto low = series({4.0e7f});
     PriceGrid grid{7, 8, 9};
-    EXPECT_EQ(errorOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
     EXPECT_EQ(grid.step, 0.02f);
     EXPECT_EQ(grid.top, 8);
     EXPECT_EQ(grid.bottom, 9);
@@ -123,7 +123,7 @@ TEST(CalcPriceGrid, BottomOverflowLeavesStepAndTop)
     const auto high = series({0.0f});
     const auto low = series({-4.0e7f});
     PriceGrid grid{7, 8, 9};
-    EXPECT_EQ(errorOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { CalculatePriceGrid(high, low, 1, 1, grid); }), rt::ErrOverflow);
     EXPECT_EQ(grid.step, 1000.0f);
     EXPECT_EQ(grid.top, 0);
     EXPECT_EQ(grid.bottom, 9);

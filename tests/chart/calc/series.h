@@ -3,6 +3,7 @@
 
 #include "platform/runtime/array.h"
 #include "platform/runtime/errors.h"
+#include "tests/support/runtime_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ inline rt::Array<float> work(int lower, int upper)
     return rt::Array<float>(lower, upper);
 }
 
-// The error number a step fails with, 0 when it completes.
-template <class Step>
-int errorOf(Step &&step)
-{
-    try {
-        step();
-        return 0;
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-}
+using testenv::errorNumberOf;
+
 
 } // namespace calctest

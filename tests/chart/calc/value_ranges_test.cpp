@@ -5,7 +5,7 @@
 #include <QLocale>
 
 using namespace calc;
-using calctest::errorOf;
+using calctest::errorNumberOf;
 using calctest::series;
 
 TEST(CalcValueRanges, ExtremesOverAnIndexRange)
@@ -32,10 +32,10 @@ TEST(CalcValueRanges, LongElementsAreTakenAsSingles)
 TEST(CalcValueRanges, ExtremesFailOutsideTheArray)
 {
     const auto a = series({1.0f, 2.0f});
-    EXPECT_EQ(errorOf([&] { GetLargestValue(a, 1, 3); }), rt::ErrSubscript);
-    EXPECT_EQ(errorOf([&] { GetSmallestValue(a, 0, 2); }), rt::ErrSubscript);
-    EXPECT_EQ(errorOf([&] { GetLowestInWindow(a, 2, 2); }), rt::ErrSubscript);
-    EXPECT_EQ(errorOf([&] { GetHighestInWindow(a, 32767, 2); }), rt::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { GetLargestValue(a, 1, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { GetSmallestValue(a, 0, 2); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { GetLowestInWindow(a, 2, 2); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { GetHighestInWindow(a, 32767, 2); }), rt::ErrOverflow);
 }
 
 TEST(CalcValueRanges, WindowExtremes)
@@ -60,8 +60,8 @@ TEST(CalcValueRanges, SmoothedWindowExtremesAverageThreeWindows)
     EXPECT_FLOAT_EQ(GetSmoothedLowestInWindow(lows, 1, 2), 3.6666667f);
     EXPECT_EQ(GetSmoothedHighestInWindow(lows, 1, 2), static_cast<float>((6.0 / 3 + 5.0 / 3) + 6.0 / 3));
     // reads array(i .. i + n + 1): day 5 is the last one that may be read
-    EXPECT_EQ(errorOf([&] { GetSmoothedLowestInWindow(lows, 2, 3); }), rt::ErrSubscript);
-    EXPECT_EQ(errorOf([&] { GetSmoothedLowestInWindow(lows, 1, 3); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { GetSmoothedLowestInWindow(lows, 2, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { GetSmoothedLowestInWindow(lows, 1, 3); }), 0);
 }
 
 TEST(CalcValueRanges, MaxInt)

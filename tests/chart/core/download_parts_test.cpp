@@ -13,20 +13,13 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <functional>
+#include "tests/support/runtime_checks.h"
+
+using testenv::errorNumberOf;
 
 using namespace chart;
 
 namespace {
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 const rt::DateValue kJune15 = rt::dateSerial(2012, 6, 15) + 0.4;
 
@@ -62,8 +55,8 @@ TEST(FileSymbolTest, MapsToFileFormsAndBack)
 TEST(FileSymbolTest, SymbolsThatCannotNameAFileFail)
 {
     for (const char *symbol : {"A/B", "..\\X", "A\"B"}) {
-        EXPECT_NE(errorOf([&] { yahooFileForm(symbol); }), 0) << symbol;
-        EXPECT_NE(errorOf([&] { msnFileForm(symbol); }), 0) << symbol;
+        EXPECT_NE(errorNumberOf([&] { yahooFileForm(symbol); }), 0) << symbol;
+        EXPECT_NE(errorNumberOf([&] { msnFileForm(symbol); }), 0) << symbol;
     }
     EXPECT_EQ(yahooFileForm(".."), "__");
 }
@@ -181,7 +174,7 @@ TEST(QuoteRowTest, NoRowWithoutDateOrHighAndFailuresForShortReplies)
         {"\"X\",1,\"6/15/2012\",t,c,1,2,3,3000000000", rt::ErrOverflow},
     };
     for (const Case &k : cases)
-        EXPECT_EQ(errorOf([&] { quoteRow(k.reply, 1); }), k.error) << k.reply;
+        EXPECT_EQ(errorNumberOf([&] { quoteRow(k.reply, 1); }), k.error) << k.reply;
 }
 
 TEST(QuoteRowTest, LeadingNumber)

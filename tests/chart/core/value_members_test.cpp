@@ -4,6 +4,9 @@
 #include <QMetaMethod>
 #include <QVariantList>
 #include <gtest/gtest.h>
+#include "tests/support/runtime_checks.h"
+
+using testenv::errorNumberOf;
 
 using chart::Plotvane;
 
@@ -17,16 +20,6 @@ float callByName(Plotvane &c, const char *member, const QVariantList &input_arra
     EXPECT_TRUE(QMetaObject::invokeMethod(&c, member, Q_RETURN_ARG(float, result), Q_ARG(QVariantList, input_array),
                                           Q_ARG(qint16, starting_date), Q_ARG(qint16, ending_date)));
     return result;
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 QList<QByteArray> parameterNames(const char *signature)
@@ -62,9 +55,9 @@ TEST(ControlValueMembers, ReachableByNameWithTheirParameterNames)
 TEST(ControlValueMembers, FailuresReachTheHost)
 {
     Plotvane c;
-    EXPECT_EQ(errorOf([&] { c.GetLargestValue(QVariantList{1, 2}, 1, 3); }), rt::ErrSubscript);
-    EXPECT_EQ(errorOf([&] { c.GetLargestValue(QVariantList{1, QStringLiteral("x")}, 1, 2); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([&] { c.GetSmallestValue(QVariantList{1, QVariant()}, 1, 2); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(errorNumberOf([&] { c.GetLargestValue(QVariantList{1, 2}, 1, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { c.GetLargestValue(QVariantList{1, QStringLiteral("x")}, 1, 2); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(errorNumberOf([&] { c.GetSmallestValue(QVariantList{1, QVariant()}, 1, 2); }), rt::ErrTypeMismatch);
 }
 
 TEST(ControlValueMembers, TheControlsOwnArrays)

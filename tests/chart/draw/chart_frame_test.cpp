@@ -122,10 +122,10 @@ TEST(ChartFrame, FailuresEndTheDrawingAndReachTheCaller)
     fillSeries(s, std::vector<Day>(20, Day{10, 12, 9, 11}));
     surface::RecordingSurface rec(W, H);
     // A count of zero days divides by zero after the frame and the grid.
-    EXPECT_EQ(errorOf([&] { chart::draw::DrawChart(s, rec, 5, 3); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(errorNumberOf([&] { chart::draw::DrawChart(s, rec, 5, 3); }), rt::ErrDivisionByZero);
     EXPECT_EQ(rec.records().size(), 14u);
     // An index beyond the series.
     rec.clear();
-    EXPECT_EQ(errorOf([&] { chart::draw::DrawChart(s, rec, 1, 10001); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { chart::draw::DrawChart(s, rec, 1, 10001); }), rt::ErrSubscript);
     EXPECT_EQ(rec.records().size(), 14u);
 }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <map>
 #include <gtest/gtest.h>
+#include "tests/support/runtime_checks.h"
+
+using testenv::LocaleGuard;
 
 using namespace draw_test;
 using surface::Record;
@@ -108,12 +111,6 @@ struct DateRuler {
         EXPECT_EQ(r.color, text());
         EXPECT_EQ(rec.state().drawStyle, surface::DrawStyle::Solid);
     }
-};
-
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale &l) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
 } // namespace

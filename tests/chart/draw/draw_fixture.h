@@ -5,11 +5,14 @@
 #include "chart/core/chart_state.h"
 #include "platform/runtime/errors.h"
 #include "platform/surface/recording_surface.h"
+#include "tests/support/runtime_checks.h"
 
 #include <functional>
 #include <vector>
 
 namespace draw_test {
+
+using testenv::errorNumberOf;
 
 struct Day {
     float open, high, low, close;
@@ -36,16 +39,6 @@ inline void fillSeries(chart::ChartState &s, const std::vector<Day> &days, doubl
         s.Series.TradingVolumes(k) = days[i].volume;
     }
     s.EndingIndexLimit = rt::Integer(days.size());
-}
-
-inline int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace draw_test

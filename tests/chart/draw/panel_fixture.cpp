@@ -76,7 +76,7 @@ void PanelTest::loadDays(int count)
 int PanelTest::draw(rt::Integer indicator, rt::Integer start, rt::Integer end, rt::Integer panel)
 {
     rec.clear();
-    return draw_test::errorOf(
+    return draw_test::errorNumberOf(
         [&] { chart::draw::DrawIndicatorPanel(s, rec, panel, indicator, start, end, barWidth(start, end)); });
 }
 

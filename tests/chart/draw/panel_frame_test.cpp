@@ -43,7 +43,7 @@ TEST(PanelGeometry, RowsLeftEdgeAndValuePlacement)
     EXPECT_DOUBLE_EQ(g.CentredY(2.5, 2.5), 3665);
     EXPECT_DOUBLE_EQ(g.CentredY(0, 2.5), 4072.5);
     EXPECT_DOUBLE_EQ(g.CentredY(-2.5, 2.5), 4480);
-    EXPECT_EQ(draw_test::errorOf([&] { g.CentredY(1, 0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(draw_test::errorNumberOf([&] { g.CentredY(1, 0); }), rt::ErrDivisionByZero);
 
     // Day start_index + k lies k + 1 bar widths left of the right edge.
     const PanelGeometry shifted(rec, 1, 10, 45);

@@ -101,7 +101,7 @@ protected:
         loadDays(300);
         s.Symbol = QStringLiteral("ABC");
         rec.clear();
-        return draw_test::errorOf([&] { chart::draw::DrawChart(s, rec, 1, 130); });
+        return draw_test::errorNumberOf([&] { chart::draw::DrawChart(s, rec, 1, 130); });
     }
     // The texts printed in MAINIndicatorLabelsColor, with the row they start on.
     std::vector<std::pair<std::string, double>> titles() const

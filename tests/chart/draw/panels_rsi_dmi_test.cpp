@@ -32,7 +32,7 @@ protected:
     int drawWithBarWidth(rt::Integer indicator, rt::Integer start, rt::Integer end, rt::Single width)
     {
         rec.clear();
-        return draw_test::errorOf(
+        return draw_test::errorNumberOf(
             [&] { chart::draw::DrawIndicatorPanel(s, rec, 1, indicator, start, end, width); });
     }
     std::vector<surface::Record> plusLine() const { return inColour(s.ChartColors.TECHDMovementPlusColor()); }

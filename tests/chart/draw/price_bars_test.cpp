@@ -118,7 +118,7 @@ TEST(PriceBars, CloseLineReachesTheDayBeforeAndRestoresTheWidth)
     s.BarWidth = 10;
     s.PriceGrid = {1, 2, 1};
     surface::RecordingSurface rec(1000, 1000);
-    EXPECT_EQ(errorOf([&] { chart::draw::DrawPriceBars(s, rec, 10000, 10000); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { chart::draw::DrawPriceBars(s, rec, 10000, 10000); }), rt::ErrSubscript);
     EXPECT_EQ(rec.drawWidth(), 1);
 }
 

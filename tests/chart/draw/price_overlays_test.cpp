@@ -220,7 +220,7 @@ TEST_F(PriceOverlaysTest, BadAveragePeriodFailsTheDrawingAfterTheBars)
         s.ChartType = chart::HighLowClose;
         setSetting(c.key, c.value);
         rec.clear();
-        EXPECT_EQ(errorOf([&] { chart::draw::DrawChart(s, rec, 1, 10); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { chart::draw::DrawChart(s, rec, 1, 10); }), c.error);
         int bars = 0;
         for (const Record &r : rec.records())
             bars += r.color == s.ChartColors.MAINChartLineColor();

@@ -3,6 +3,9 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include "tests/support/runtime_checks.h"
+
+using testenv::LocaleGuard;
 
 using namespace draw_test;
 using surface::Record;
@@ -44,12 +47,6 @@ struct Ruler {
                 out.push_back(r);
         return out;
     }
-};
-
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale &l) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
 } // namespace

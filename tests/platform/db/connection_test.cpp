@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-using dbtest::errorOf;
+using dbtest::errorNumberOf;
 using dbtest::DbTest;
 
 namespace {
@@ -102,14 +102,14 @@ TEST_F(DbTest, RefusedStatementsFailWithTheirOwnNumber)
         {"", {}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(errorOf([&] { conn.execute(QString::fromUtf8(c.sql), c.params); }), db::ErrStatementFailed) << c.sql;
-        EXPECT_EQ(errorOf([&] { conn.query(QString::fromUtf8(c.sql), c.params); }), db::ErrStatementFailed) << c.sql;
+        EXPECT_EQ(errorNumberOf([&] { conn.execute(QString::fromUtf8(c.sql), c.params); }), db::ErrStatementFailed) << c.sql;
+        EXPECT_EQ(errorNumberOf([&] { conn.query(QString::fromUtf8(c.sql), c.params); }), db::ErrStatementFailed) << c.sql;
     }
 }
 
 TEST_F(DbTest, NonFiniteNumberIsNotStoredAsNull)
 {
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(errorNumberOf([&] {
                   conn.execute(QStringLiteral("INSERT INTO Hist_Prices_t (Close) VALUES (?)"), {std::nan("")});
               }),
               rt::ErrOverflow);
@@ -121,7 +121,7 @@ TEST_F(DbTest, ClosedConnectionFailsAsConnectionFailure)
 {
     conn.close();
     EXPECT_FALSE(conn.isOpen());
-    EXPECT_EQ(errorOf([&] { conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t")); }), rt::ErrGeneralFailure);
+    EXPECT_EQ(errorNumberOf([&] { conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t")); }), rt::ErrGeneralFailure);
 }
 
 // A recordset may outlive its connection object; both release the file.

@@ -1,6 +1,6 @@
 #include "dbfixture.h"
 
-using dbtest::errorOf;
+using dbtest::errorNumberOf;
 
 TEST(DbDates, DateValuesAndTheirText)
 {
@@ -34,11 +34,11 @@ TEST(DbDates, InvalidDatesFail)
     const char *notDates[] = {"", "2012-6-15", "15.06.2012", "2012-02-30", "2012-06-15 24:00:00",
                               "2012-06-15T10:30:00", "2012-06-15 10:30", " 2012-06-15", "0099-12-31"};
     for (const char *text : notDates)
-        EXPECT_EQ(errorOf([&] { db::textToDate(QString::fromUtf8(text)); }), rt::ErrTypeMismatch) << text;
+        EXPECT_EQ(errorNumberOf([&] { db::textToDate(QString::fromUtf8(text)); }), rt::ErrTypeMismatch) << text;
 
     const double outOfRange[] = {std::nan(""), INFINITY, 2958466, -657435, 1e12};
     for (double v : outOfRange)
-        EXPECT_EQ(errorOf([&] { db::dateToText(v); }), rt::ErrOverflow) << v;
+        EXPECT_EQ(errorNumberOf([&] { db::dateToText(v); }), rt::ErrOverflow) << v;
 }
 
 using DbDatesInFile = dbtest::DbTest;

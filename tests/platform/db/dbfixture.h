@@ -3,6 +3,7 @@
 
 #include "platform/db/database.h"
 #include "platform/runtime/errors.h"
+#include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 #include "tools/makedb.h"
 
@@ -11,17 +12,7 @@
 
 namespace dbtest {
 
-// The error number a call fails with, 0 when it does not fail.
-template <class F>
-std::int32_t errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testenv::errorNumberOf;
 
 // A new database file with the quote tables.
 inline QString makeQuoteFile()

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <functional>
 
-using dbtest::errorOf;
+using dbtest::errorNumberOf;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(DbReads, FailuresOfTypedReads)
     };
     for (const auto &c : cases) {
         db::Recordset rs = rowHolding(c.stored);
-        EXPECT_EQ(errorOf([&] { c.read(rs); }), c.error) << c.what;
+        EXPECT_EQ(errorNumberOf([&] { c.read(rs); }), c.error) << c.what;
     }
 }
 
@@ -121,11 +121,11 @@ TEST_F(DbReads, FieldsAreFoundByNameRegardlessOfCase)
     db::Recordset rs = conn.query(QStringLiteral("SELECT * FROM Hist_Prices_t"));
     ASSERT_EQ(rs.fieldCount(), 7);
     EXPECT_EQ(rs.fieldName(1), QStringLiteral("Date"));
-    EXPECT_EQ(errorOf([&] { rs.fieldName(7); }), rt::ErrSubscript);
+    EXPECT_EQ(errorNumberOf([&] { rs.fieldName(7); }), rt::ErrSubscript);
     EXPECT_EQ(rs.single(QStringLiteral("close")), 362.71f);
     EXPECT_EQ(rs.longValue(QStringLiteral("VOLUME")), 7784800);
     EXPECT_EQ(rs.value(QStringLiteral("stock_info_id")), db::Value(std::int64_t(3)));
-    EXPECT_EQ(errorOf([&] { rs.text(QStringLiteral("Adj Close")); }), db::ErrNoSuchField);
+    EXPECT_EQ(errorNumberOf([&] { rs.text(QStringLiteral("Adj Close")); }), db::ErrNoSuchField);
 }
 
 TEST_F(DbReads, RowsReadForwardToEof)
@@ -140,15 +140,15 @@ TEST_F(DbReads, RowsReadForwardToEof)
     for (; !rs.eof(); rs.moveNext())
         read.push_back(rs.date(QStringLiteral("Date")));
     EXPECT_EQ(read, (std::vector<double>{39735, 39734, 39733}));
-    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), db::ErrNoCurrentRow);
-    EXPECT_EQ(errorOf([&] { rs.single(QStringLiteral("Close")); }), db::ErrNoCurrentRow);
+    EXPECT_EQ(errorNumberOf([&] { rs.moveNext(); }), db::ErrNoCurrentRow);
+    EXPECT_EQ(errorNumberOf([&] { rs.single(QStringLiteral("Close")); }), db::ErrNoCurrentRow);
     EXPECT_EQ(rs.fieldCount(), 7); // the fields stay known past the last row
 
     db::Recordset none = conn.query(QStringLiteral("SELECT * FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
                                     {std::int64_t(2)});
     EXPECT_TRUE(none.eof());
     none.close();
-    EXPECT_EQ(errorOf([&] { none.text(QStringLiteral("Date")); }), db::ErrNoCurrentRow);
+    EXPECT_EQ(errorNumberOf([&] { none.text(QStringLiteral("Date")); }), db::ErrNoCurrentRow);
 }
 
 TEST_F(DbReads, MaxOfAnEmptyTableIsNull)

@@ -1,6 +1,6 @@
 #include "dbfixture.h"
 
-using dbtest::errorOf;
+using dbtest::errorNumberOf;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(DbTransactions, CommitAlwaysKeepsRowsAppendedBeforeAFailure)
 {
-    const std::int32_t error = errorOf([&] {
+    const std::int32_t error = errorNumberOf([&] {
         db::commitAlways(conn, [&] {
             append(1);
             append(2);
@@ -51,7 +51,7 @@ TEST_F(DbTransactions, RollbackDiscardsAndBeginTwiceFails)
 {
     conn.begin();
     append(1);
-    EXPECT_EQ(errorOf([&] { conn.begin(); }), db::ErrStatementFailed);
+    EXPECT_EQ(errorNumberOf([&] { conn.begin(); }), db::ErrStatementFailed);
     conn.rollback();
     EXPECT_FALSE(conn.inTransaction());
     EXPECT_EQ(storedRows(), 0);

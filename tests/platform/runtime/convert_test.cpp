@@ -3,9 +3,12 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 
-#include "runtimetest.h"
+#include "tests/support/runtime_checks.h"
 
 #include <gtest/gtest.h>
+
+using testenv::errorNumberOf;
+using testenv::LocaleGuard;
 
 using namespace rt;
 

@@ -1,12 +1,15 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
-#include "runtimetest.h"
+#include "tests/support/runtime_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+
+using testenv::errorNumberOf;
+using testenv::LocaleGuard;
 
 using namespace rt;
 

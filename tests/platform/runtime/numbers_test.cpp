@@ -1,24 +1,15 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
 
+#include "tests/support/runtime_checks.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
 
 using namespace rt;
 
-namespace {
-template <class F>
-int errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using testenv::errorNumberOf;
 
 TEST(Numbers, CIntRoundsHalvesToEven)
 {
@@ -34,35 +25,35 @@ TEST(Numbers, ConversionsFailWithOverflowOutsideRange)
 {
     const double bad[] = {32767.5, -32768.6, 40000, NAN, INFINITY, -INFINITY};
     for (double v : bad)
-        EXPECT_EQ(errorOf([&] { CInt(v); }), ErrOverflow) << v;
+        EXPECT_EQ(errorNumberOf([&] { CInt(v); }), ErrOverflow) << v;
     EXPECT_EQ(CLng(2147483647.4), 2147483647);
     EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
-    EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { CSng(1e39); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CLng(2147483647.5); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CSng(1e39); }), ErrOverflow);
     EXPECT_EQ(CSng(35.6), 35.6f);
 }
 
 TEST(Numbers, CheckedIntegerArithmetic)
 {
     EXPECT_EQ(iadd(32766, 1), 32767);
-    EXPECT_EQ(errorOf([] { iadd(32767, 1); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { isub(-32768, 1); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { imul(200, 200); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { ineg(-32768); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { iadd(32767, 1); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { isub(-32768, 1); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { imul(200, 200); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { ineg(-32768); }), ErrOverflow);
     EXPECT_EQ(idiv(7, 2), 3);
     EXPECT_EQ(idiv(-7, 2), -3);
-    EXPECT_EQ(errorOf([] { idiv(1, 0); }), ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { idiv(-32768, -1); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { ladd(2147483647, 1); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { lmul(65536, 65536); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { idiv(1, 0); }), ErrDivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { idiv(-32768, -1); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { ladd(2147483647, 1); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { lmul(65536, 65536); }), ErrOverflow);
 }
 
 TEST(Numbers, FloatingDivision)
 {
     EXPECT_DOUBLE_EQ(ddiv(1, 4), 0.25);
-    EXPECT_EQ(errorOf([] { ddiv(1, 0); }), ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { ddiv(0, 0); }), ErrOverflow);
-    EXPECT_EQ(errorOf([] { sdiv(3e38f, 0.01f); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { ddiv(1, 0); }), ErrDivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { ddiv(0, 0); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { sdiv(3e38f, 0.01f); }), ErrOverflow);
     EXPECT_EQ(sdiv(1.0f, 3.0f), 1.0f / 3.0f);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/texttable/cell_reading.h"
 #include "platform/texttable/table.h"
+#include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -13,24 +14,10 @@
 
 using texttable::Cell;
 using texttable::ColumnType;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+using testenv::errorNumberOf;
+using testenv::LocaleGuard;
 
 namespace {
-
-template <class F>
-int errorNumberOf(F &&f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A folder holding one text file and a schema.ini, both given as bytes.
 class TextFolder {
@@ -76,12 +63,6 @@ const QByteArray downloadSchema = "[GSPC.csv]\r\n"
                                   "ColNameHeader = True\r\n"
                                   "CharacterSet = ANSI\r\n"
                                   "DecimalSymbol=.\r\n";
-
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
 
 } // namespace
 
