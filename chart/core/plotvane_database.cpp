@@ -44,9 +44,21 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
     return id;
 }
 
+namespace {
+// The hourglass while a member works, set back however the member ends (a
+// failing reload must not leave the user with a wait cursor).
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+} // namespace
+
 void Plotvane::Update()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     UpdateFix2();
     // The old rows are kept in memory: when the download stores nothing, they
     // go back, so a service without data never wipes the symbol's history.
@@ -67,7 +79,6 @@ void Plotvane::Update()
         message(notAvailableText(s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
     else
         setSymbol(s_.Symbol);
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void Plotvane::RemoveData()

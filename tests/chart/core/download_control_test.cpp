@@ -4,10 +4,14 @@
 #include "download_fixture.h"
 
 #include "platform/runtime/convert.h"
+#include "tests/support/runtime_checks.h"
+#include "tests/support/testenv.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 using namespace download_test;
+using testenv::errorNumberOf;
 
 namespace {
 
@@ -147,4 +151,12 @@ TEST_F(DownloadControlTest, UpdateKeepsTheOldRowsWhenNothingIsStored)
     EXPECT_EQ(rows(id), before);
     EXPECT_EQ(control->EndingIndexLimit(), 5);
     EXPECT_FALSE(recording.records().empty());
+}
+
+TEST_F(DownloadControlTest, UpdateSetsTheCursorBackWhenTheReloadFails)
+{
+    control->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");
+    control->state().Symbol = "BRK.B";
+    EXPECT_EQ(errorNumberOf([&] { control->Update(); }), rt::ErrGeneralFailure);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
