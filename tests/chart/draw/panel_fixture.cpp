@@ -25,12 +25,19 @@ std::string describe(const surface::Record &r)
     if (r.kind == surface::RecordKind::Line && r.state.drawStyle == surface::DrawStyle::Dot)
         out += " dot";
     const int id = r.color / 0x100 - 1;
-    if (r.color % 0x100 == 0 && id >= 0 && id < chart::clsChartColors::Count)
-        out += " " + chart::clsChartColors::name(chart::clsChartColors::Id(id)).toStdString();
-    else
-        out += " colour " + std::to_string(r.color);
-    if (r.kind == surface::RecordKind::Print)
-        out += " '" + r.text.toStdString() + "'";
+    // Appended piece by piece: GCC 12 warns falsely about "text" + std::string at -O3.
+    if (r.color % 0x100 == 0 && id >= 0 && id < chart::clsChartColors::Count) {
+        out += ' ';
+        out += chart::clsChartColors::name(chart::clsChartColors::Id(id)).toStdString();
+    } else {
+        out += " colour ";
+        out += std::to_string(r.color);
+    }
+    if (r.kind == surface::RecordKind::Print) {
+        out += " '";
+        out += r.text.toStdString();
+        out += '\'';
+    }
     return out;
 }
 

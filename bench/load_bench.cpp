@@ -1,0 +1,55 @@
+// Setting Symbol on the control: reading a 10,000-day history from hist.mdb
+// into the series and drawing the default window it fits.
+// Target: under 20 ms.
+
+#include "chart/core/plotvane.h"
+#include "platform/surface/raster_surface.h"
+#include "tests/chart/support/random_history.h"
+#include "tools/makedb.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDays = chart::kSeriesSize;
+
+void BM_LoadSymbol(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString dbPath = dir.filePath(QStringLiteral("hist.mdb"));
+    makedb::createQuoteDatabase(dbPath);
+    auto history = std::make_unique<chart::PriceSeries>();
+    chart_test::fillRandomHistory(*history, kDays);
+    chart_test::storeHistory(dbPath, QStringLiteral("QMK"), *history, kDays);
+
+    chart::Plotvane control;
+    control.setChartSurface(std::make_unique<surface::RasterSurface>(1600, 1000));
+    control.setDataBasePath(dbPath);
+    for (auto _ : state) {
+        control.setSymbol(QStringLiteral("QMK"));
+        if (control.EndingIndexLimit() != kDays - 1)
+            state.SkipWithError("the history was not loaded");
+    }
+    state.SetItemsProcessed(state.iterations() * kDays);
+}
+BENCHMARK(BM_LoadSymbol)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
