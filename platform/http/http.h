@@ -4,9 +4,8 @@
 // One request at a time, on the calling thread: while it waits, a local event
 // loop runs, so pending window events (timers, mouse, host calls) are handled
 // in the middle of a request. The system's proxy settings are used, nothing is
-// taken from or kept in a cache, redirects are not followed (a 3xx reply is a
-// reply like any other), and the body is decoded as Windows-1252 whatever the
-// HTTP status.
+// taken from or kept in a cache, redirects are followed (never from https down
+// to http), and the body is decoded as Windows-1252 whatever the HTTP status.
 
 #include <QByteArray>
 #include <QString>

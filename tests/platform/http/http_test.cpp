@@ -27,8 +27,6 @@ TEST(Http, BodyComesBackAsTextWhateverTheStatus)
         {404, "Not Found", "<title>404 Not Found</title> no data available"},
         {400, "Bad Request", "<title>400 Bad Request</title>"},
         {500, "Internal Server Error", "failed"},
-        // A redirect is not followed: its own body is the answer.
-        {302, "Found", "moved", "Location: /elsewhere\r\n"},
     };
     for (const auto &c : cases) {
         TestServer server(httpReply(c.status, c.reason, c.body, c.headers));
@@ -38,6 +36,15 @@ TEST(Http, BodyComesBackAsTextWhateverTheStatus)
         EXPECT_EQ(response.text, QString::fromLatin1(c.body)) << c.status;
         EXPECT_EQ(http::GetURLText(server.url()), QString::fromLatin1(c.body)) << c.status;
     }
+}
+
+TEST(Http, RedirectIsFollowedToTheFinalReply)
+{
+    TestServer target(httpReply(200, "OK", "Date,Open\r\n"));
+    TestServer moved(httpReply(302, "Found", "moved", "Location: " + target.url("/table.csv").toLatin1() + "\r\n"));
+    EXPECT_EQ(http::GetURLText(moved.url()), QStringLiteral("Date,Open\r\n"));
+    ASSERT_EQ(target.requests().size(), 1);
+    EXPECT_TRUE(target.requests().first().startsWith("GET /table.csv "));
 }
 
 TEST(Http, BodyIsDecodedAsWindows1252)
