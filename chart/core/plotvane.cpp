@@ -129,7 +129,9 @@ void Plotvane::Capture()
 
 void Plotvane::Delay(float sInterval)
 {
-    const rt::Long until = rt::ladd(tickCount(), rt::CLng(double(sInterval) * 1000.0));
+    // The milliseconds are a Single product, rounded halves to even.
+    const rt::Single ms = rt::CSng(double(sInterval) * 1000.0);
+    const rt::Long until = rt::ladd(tickCount(), rt::CLng(ms));
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } while (tickCount() < until);
