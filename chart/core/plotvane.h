@@ -114,7 +114,11 @@ public:
     QList<float> ArrayCloseList() const;
     QList<qint32> ArrayVolumeList() const;
 
-    // --- methods ---
+    // --- methods, in the published order ---
+    // One day back into the past or forward towards the newest day; each
+    // redraws the chart.
+    Q_INVOKABLE void GoOneDayBackward();
+    Q_INVOKABLE void GoOneDayForward();
     Q_INVOKABLE qint32 AddSymbol(const QString &ticker_symbol);
     // Fetches the symbol's history and current quote from the web services and
     // appends them under StockID: 1 when stored, 5 when the service has no
@@ -122,26 +126,12 @@ public:
     Q_INVOKABLE qint16 Download(const QString &ticker_symbol, qint32 StockID);
     Q_INVOKABLE void DrawChart(qint16 start_index, qint16 end_index);
     Q_INVOKABLE void Refresh();
+    // One day less or more at each end of the window; each redraws the chart.
+    Q_INVOKABLE void ZoomIn();
+    Q_INVOKABLE void ZoomOut();
     Q_INVOKABLE void Update();
     Q_INVOKABLE void RemoveData();
     Q_INVOKABLE void ClearBuysSells();
-    Q_INVOKABLE QString PreRecordClose() const { return s_.PreRecordCloseText; }
-    Q_INVOKABLE QString PreRecordDate() const { return s_.PreRecordDateText; }
-    Q_INVOKABLE void Capture();
-    Q_INVOKABLE void CheckVersion() {}
-    Q_INVOKABLE void CheckVersion2() {}
-    Q_INVOKABLE void CheckVersion3() {}
-    Q_INVOKABLE void DeleteDataFile();
-    Q_INVOKABLE void UpdateFix1() {}
-    Q_INVOKABLE void UpdateFix2() {}
-    Q_INVOKABLE void Delay(float sInterval);
-    // One day back into the past or forward towards the newest day, and one
-    // day less or more at each end of the window; each redraws the chart.
-    Q_INVOKABLE void GoOneDayBackward();
-    Q_INVOKABLE void GoOneDayForward();
-    Q_INVOKABLE void ZoomIn();
-    Q_INVOKABLE void ZoomOut();
-
     // The smallest, largest and largest absolute element of
     // input_array(starting_date .. ending_date); the two "dates" are indexes.
     // A host passes the array as a list whose first element is entry 1; an
@@ -150,7 +140,20 @@ public:
     Q_INVOKABLE float GetSmallestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
-    // The same on the control's own arrays (series or work arrays).
+    Q_INVOKABLE QString PreRecordClose() const { return s_.PreRecordCloseText; }
+    Q_INVOKABLE QString PreRecordDate() const { return s_.PreRecordDateText; }
+    Q_INVOKABLE void Capture();
+    // a when b < a, otherwise b.
+    Q_INVOKABLE qint16 MaxInt(qint16 a, qint16 b);
+    Q_INVOKABLE void CheckVersion() {}
+    Q_INVOKABLE void CheckVersion2() {}
+    Q_INVOKABLE void CheckVersion3() {}
+    Q_INVOKABLE void DeleteDataFile();
+    Q_INVOKABLE void UpdateFix1() {}
+    Q_INVOKABLE void UpdateFix2() {}
+    Q_INVOKABLE void Delay(float sInterval);
+
+    // The value ranges on the control's own arrays (series or work arrays).
     template <class T>
     rt::Single GetSmallestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
     {
@@ -166,8 +169,6 @@ public:
     {
         return calc::GetLargestValueAbs(input_array, starting_date, ending_date);
     }
-    // a when b < a, otherwise b.
-    Q_INVOKABLE qint16 MaxInt(qint16 a, qint16 b);
 
     // --- for the control's own parts and for tests ---
     ChartState &state() { return s_; }

@@ -6,6 +6,7 @@
 #include "tests/support/testenv.h"
 
 #include <QAction>
+#include <QMetaMethod>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -359,4 +360,22 @@ TEST_F(ControlTest, DelayLetsEventsRunAndCaptureWritesTheHomePicture)
     c->Capture();
     EXPECT_TRUE(QFile::exists(home + "/tmp.bmp"));
     EXPECT_EQ(QImage(home + "/tmp.bmp").size(), QSize(200, 150));
+}
+
+TEST(ControlInterface, MethodsStandInThePublishedOrder)
+{
+    const char *published[] = {"GoOneDayBackward", "GoOneDayForward", "AddSymbol", "Download", "DrawChart",
+                               "Refresh", "ZoomIn", "ZoomOut", "Update", "RemoveData", "ClearBuysSells",
+                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "PreRecordClose",
+                               "PreRecordDate", "Capture", "MaxInt", "CheckVersion", "CheckVersion2",
+                               "CheckVersion3", "DeleteDataFile", "UpdateFix1", "UpdateFix2", "Delay"};
+    const QMetaObject &m = Plotvane::staticMetaObject;
+    QStringList declared;
+    for (int i = m.methodOffset(); i < m.methodCount(); ++i)
+        if (m.method(i).methodType() == QMetaMethod::Method)
+            declared << QString::fromLatin1(m.method(i).name());
+    QStringList wanted;
+    for (const char *name : published)
+        wanted << name;
+    EXPECT_EQ(declared, wanted);
 }
