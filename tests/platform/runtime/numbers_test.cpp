@@ -21,6 +21,24 @@ TEST(Numbers, CIntRoundsHalvesToEven)
         EXPECT_EQ(CInt(c.in), c.out) << c.in;
 }
 
+TEST(Numbers, RoundHalfEvenAgreesWithTheDefaultRoundingModeEverywhere)
+{
+    // Halves, the doubles next to them, signed zeros, and the edge where every
+    // double becomes whole.
+    const double big = 4503599627370496.0; // 2^52
+    const double cases[] = {
+        0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.0, -0.0, -0.4, std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0),
+        std::nextafter(2.5, 0.0), std::nextafter(2.5, 3.0), 1e-300, -1e-300, 123456789.5, -123456788.5,
+        big - 0.5, big - 1.5, -(big - 0.5), big, big + 1, -big - 1, 1e300, -1e300, INFINITY, -INFINITY,
+    };
+    for (const double v : cases) {
+        const double r = roundHalfEven(v);
+        EXPECT_EQ(r, std::nearbyint(v)) << v;
+        EXPECT_EQ(std::signbit(r), std::signbit(std::nearbyint(v))) << v;
+    }
+    EXPECT_TRUE(std::isnan(roundHalfEven(NAN)));
+}
+
 TEST(Numbers, ConversionsFailWithOverflowOutsideRange)
 {
     const double bad[] = {32767.5, -32768.6, 40000, NAN, INFINITY, -INFINITY};
