@@ -49,10 +49,20 @@ void walkLine(QPoint from, QPoint to, const QRect &clip, Visit &&visit)
     // Minor offset at step k: the nearest whole number to k * rise / steps,
     // halves away from `from`, kept as quotient and remainder of
     // (2 k rise + steps) / (2 steps).
+    // The numerator needs 128 bits only for lines far longer than any picture
+    // (and 128-bit division is a library call).
     const std::int64_t denominator = 2 * steps;
-    const __int128 numerator = __int128(2) * first * rise + steps;
-    std::int64_t offset = std::int64_t(numerator / denominator);
-    std::int64_t remainder = std::int64_t(numerator % denominator);
+    std::int64_t offset;
+    std::int64_t remainder;
+    if (first < (std::int64_t(1) << 30) && rise < (std::int64_t(1) << 31)) {
+        const std::int64_t numerator = 2 * first * rise + steps;
+        offset = numerator / denominator;
+        remainder = numerator % denominator;
+    } else {
+        const __int128 numerator = __int128(2) * first * rise + steps;
+        offset = std::int64_t(numerator / denominator);
+        remainder = std::int64_t(numerator % denominator);
+    }
     for (std::int64_t k = first; k <= last; ++k) {
         const std::int64_t major = majorStart + majorDir * k;
         const std::int64_t minor = minorStart + minorDir * offset;

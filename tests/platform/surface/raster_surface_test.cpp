@@ -364,6 +364,14 @@ TEST(RasterSurface, FarAwayCoordinatesAreClippedAndHugeOnesOverflow)
     s.filledBox(px(-1e9), px(4), px(1e9), px(4), Black);
     EXPECT_EQ(rowPattern(s, 4, 0, 9, BlackRgb), std::string(10, '1'));
 
+    // Starting more than 2^30 pixels away: the slope-1/2 line runs through
+    // (0, 4), and its half-pixel steps round away from the start.
+    RasterSurface far(10, 6, White);
+    far.line(px(-2e9), px(-1e9 + 4), px(2e9), px(1e9 + 4), Black);
+    EXPECT_EQ(rowPattern(far, 4, 0, 2, BlackRgb), "100");
+    EXPECT_EQ(rowPattern(far, 5, 0, 2, BlackRgb), "011");
+    EXPECT_EQ(countOf(far.image(), BlackRgb), 3);
+
     s.setCurrentX(1);
     s.setCurrentY(2);
     try {
