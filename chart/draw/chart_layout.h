@@ -29,17 +29,39 @@ struct ChartLayout {
     double priceBase() const { return twoThirds() - py(25); } // y of PriceGridBottom
 
     // Device pixels of a point in twips, rounded halves to even.
-    rt::Long deviceX(double x) const;
-    rt::Long deviceY(double y) const;
+    rt::Long deviceX(double x) const { return rt::CLng(rt::ddiv(x, tppX)); }
+    rt::Long deviceY(double y) const { return rt::CLng(rt::ddiv(y, tppY)); }
 };
 
-// x of day i in a drawing of the window that starts at start_index.
-double BarX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i);
-// The same for a given bar width (twips per day).
-double BarX(const ChartLayout &l, rt::Single barWidth, rt::Integer start_index, rt::Integer i);
+// The placement rules below run several times for every day drawn, so they
+// are inline.
+
+// x of day i in a drawing of the window that starts at start_index, for a
+// given bar width (twips per day).
+inline double BarX(const ChartLayout &l, rt::Single barWidth, rt::Integer start_index, rt::Integer i)
+{
+    const rt::Integer count = rt::iadd(rt::isub(i, start_index), 1);
+    return l.W - count * double(barWidth);
+}
+
+// The same with the drawing's bar width.
+inline double BarX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i)
+{
+    return BarX(l, s.BarWidth, start_index, i);
+}
+
 // x half a day to the newer side of day i.
-double BarMidX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i);
+inline double BarMidX(const ChartLayout &l, const ChartState &s, rt::Integer start_index, rt::Integer i)
+{
+    const rt::Integer count = rt::isub(i, start_index);
+    return l.W - (count + 0.5) * double(s.BarWidth);
+}
+
 // y of price p on the current price scale.
-double PriceY(const ChartLayout &l, const ChartState &s, double p);
+inline double PriceY(const ChartLayout &l, const ChartState &s, double p)
+{
+    const calc::PriceGrid &g = s.PriceGrid;
+    return l.priceBase() - (p - double(g.step) * double(g.bottom)) * double(s.PriceScale);
+}
 
 } // namespace chart::draw

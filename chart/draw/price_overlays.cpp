@@ -2,10 +2,12 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
-#include "chart/core/price_series.h"
 #include "chart/draw/chart_layout.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
+
+#include <deque>
+#include <utility>
 
 namespace chart::draw {
 
@@ -38,26 +40,32 @@ public:
     {
     }
 
-    // Fills average with the p-day mean of the closes for the days the overlay
-    // draws. Returns false, computing nothing, when it draws no segment.
+    // The p-day means of the closes for the days the overlay draws, or
+    // nullptr, computing nothing, when it draws no segment.
     //
     // The segments stop p days before the oldest loaded day (last), and only
     // the averages up to last + 1 are drawn. Since each mean is carried from
     // the newer day, computing just those gives the same values as computing
     // the whole window, without reading closes past the loaded rows (which
     // fails at the end of the series arrays). A period below 1 averages no
-    // days at all.
-    bool prepare(rt::Integer p, Values &average)
+    // days at all. The means depend on nothing but the period, so overlays of
+    // one period (the envelopes and the bands by default) share them.
+    const Values *prepare(rt::Integer p)
     {
         if (p < 1)
-            return false;
+            return nullptr;
         last_ = end_;
         if (rt::iadd(end_, p) > s_.EndingIndexLimit)
             last_ = rt::isub(s_.EndingIndexLimit, p);
         if (last_ < start_)
-            return false;
-        calc::CalculateMA(s_.Series.ClosePrices, average, start_, rt::iadd(last_, 1), p);
-        return true;
+            return nullptr;
+        for (const auto &[period, average] : averages_)
+            if (period == p)
+                return &average;
+        const rt::Integer drawnLast = rt::iadd(last_, 1);
+        Values average(start_, drawnLast);
+        calc::CalculateMA(s_.Series.ClosePrices, average, start_, drawnLast, p);
+        return &averages_.emplace_back(p, std::move(average)).second;
     }
 
     rt::Integer start() const { return start_; }
@@ -94,17 +102,19 @@ private:
     rt::Integer last_ = 0;
     rt::Single areaTop_;
     rt::Single areaBottom_;
+    // The means computed so far, by period (a deque keeps them in place).
+    std::deque<std::pair<rt::Integer, Values>> averages_;
 };
 
 using ColourOf = rt::Long (clsChartColors::*)() const;
 
 void drawAverage(const ChartState &s, OverlayPainter &painter, rt::Integer p, ColourOf colour)
 {
-    Values average(1, kSeriesSize);
-    if (!painter.prepare(p, average))
+    const Values *average = painter.prepare(p);
+    if (!average)
         return;
     painter.forEachDay([&](rt::Integer i) {
-        painter.segment(i, average(i), average(rt::iadd(i, 1)), (s.ChartColors.*colour)());
+        painter.segment(i, (*average)(i), (*average)(rt::iadd(i, 1)), (s.ChartColors.*colour)());
     });
 }
 
@@ -112,9 +122,10 @@ void drawEnvelopes(const ChartState &s, OverlayPainter &painter)
 {
     const rt::Integer p = periodSetting(QStringLiteral("EnvelopesPeriods"), QStringLiteral("20"));
     const rt::Single offset = factorSetting(QStringLiteral("EnvelopesOffset"), QStringLiteral("10"));
-    Values average(1, kSeriesSize);
-    if (!painter.prepare(p, average))
+    const Values *prepared = painter.prepare(p);
+    if (!prepared)
         return;
+    const Values &average = *prepared;
     const double up = double(offset) / 100 + 1;
     const double down = 1 - double(offset) / 100;
     painter.forEachDay([&](rt::Integer i) {
@@ -128,12 +139,13 @@ void drawBollingerBands(const ChartState &s, OverlayPainter &painter)
 {
     const rt::Integer p = periodSetting(QStringLiteral("BBandsPeriods"), QStringLiteral("20"));
     const rt::Single deviations = factorSetting(QStringLiteral("BBandsDeviation"), QStringLiteral("2"));
-    Values average(1, kSeriesSize);
-    if (!painter.prepare(p, average))
+    const Values *prepared = painter.prepare(p);
+    if (!prepared)
         return;
-    Values band(1, kSeriesSize);
-    calc::CalculateBollingerBands(s.Series.ClosePrices, average, band, painter.start(), rt::iadd(painter.last(), 1),
-                                  p, deviations);
+    const Values &average = *prepared;
+    const rt::Integer drawnLast = rt::iadd(painter.last(), 1);
+    Values band(painter.start(), drawnLast);
+    calc::CalculateBollingerBands(s.Series.ClosePrices, average, band, painter.start(), drawnLast, p, deviations);
     painter.forEachDay([&](rt::Integer i) {
         const rt::Integer older = rt::iadd(i, 1);
         painter.segment(i, calc::single::sub(average(i), band(i)), calc::single::sub(average(older), band(older)),
