@@ -89,20 +89,20 @@ ColumnType columnTypeOf(const QString &word)
 ColumnSpec columnSpecOf(const QString &value)
 {
     QString rest = value.trimmed();
-    ColumnSpec spec;
+    ColumnSpec column;
     if (rest.startsWith(u'"')) {
         const qsizetype close = rest.indexOf(u'"', 1);
-        spec.name = rest.mid(1, close < 0 ? -1 : close - 1);
+        column.name = rest.mid(1, close < 0 ? -1 : close - 1);
         rest = close < 0 ? QString() : rest.mid(close + 1);
     } else {
         const qsizetype blank = rest.indexOf(u' ');
-        spec.name = rest.left(blank);
+        column.name = rest.left(blank);
         rest = blank < 0 ? QString() : rest.mid(blank);
     }
     const QStringList words = rest.split(u' ', Qt::SkipEmptyParts);
     if (!words.isEmpty())
-        spec.type = columnTypeOf(words.front());
-    return spec;
+        column.type = columnTypeOf(words.front());
+    return column;
 }
 
 // The column number of a "ColN" key, 0 when the key is no column line.
@@ -115,11 +115,11 @@ int columnNumberOf(const QString &key)
     return n <= maxColumns ? n : 0;
 }
 
-void setColumn(Schema &schema, int number, const ColumnSpec &spec)
+void setColumn(Schema &schema, int number, const ColumnSpec &column)
 {
     if (schema.columns.size() < number)
         schema.columns.resize(number);
-    schema.columns[number - 1] = spec;
+    schema.columns[number - 1] = column;
 }
 
 void applyLine(Schema &schema, const QString &line)
