@@ -4,16 +4,22 @@
 // fields the drawing leaves in the chart state, written out with every digit.
 // Changes that make drawing faster must leave all of it exactly as it was.
 //
+// A few drawings are also replayed on the raster surface, every operation but
+// text (whose pixels depend on the machine's fonts), and their pictures
+// compared pixel by pixel the same way.
+//
 // Each case keeps one line: its name, the number of operations and the
-// SHA-256 of their full text. QM_UPDATE_GOLDEN=1 rewrites the files from the
-// current code; QM_GOLDEN_DUMP=<folder> writes each case's full text there, so
-// two builds can be compared line by line when a case differs.
+// SHA-256 of their full text (or of the picture's pixels). QM_UPDATE_GOLDEN=1
+// rewrites the files from the current code; QM_GOLDEN_DUMP=<folder> writes
+// each case's full text (or picture) there, so two builds can be compared when
+// a case differs.
 
 #include "chart/draw/draw_chart.h"
 #include "chart/draw/indicator_panel.h"
 #include "draw_fixture.h"
 #include "platform/runtime/format.h"
 #include "platform/settings/settings.h"
+#include "platform/surface/raster_surface.h"
 #include "tests/chart/support/random_history.h"
 
 #include <QCryptographicHash>
@@ -24,6 +30,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,8 +114,9 @@ void appendOutcome(std::string &out, const chart::ChartState &s, int error)
 
 // What one drawing produced, in full, and its digest.
 struct Drawing {
-    std::string text;
+    std::string text; // the operations, or the picture's pixels
     std::size_t operations = 0;
+    QImage picture;
     std::string digest() const
     {
         return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
@@ -171,24 +179,66 @@ protected:
         if (c.marks)
             setMarks(s, c.window);
 
-        surface::RecordingSurface rec(kWidth, kHeight);
+        auto rec = std::make_unique<surface::RecordingSurface>(kWidth, kHeight);
         int error = 0;
         try {
-            chart::draw::DrawChart(s, rec, c.window.start, c.window.end);
+            chart::draw::DrawChart(s, *rec, c.window.start, c.window.end);
         } catch (const rt::RuntimeError &e) {
             error = e.number();
         }
 
         Drawing d;
-        d.operations = rec.records().size();
-        for (const Record &r : rec.records())
+        d.operations = rec->records().size();
+        for (const Record &r : rec->records())
             appendRecord(d.text, r);
         appendOutcome(d.text, s, error);
+        recording_ = std::move(rec);
+        return d;
+    }
+
+    // The last drawing's operations but text, replayed on a picture of the
+    // drawing's size with the state each was recorded with.
+    Drawing picture(const Case &c)
+    {
+        draw(c);
+        surface::RasterSurface raster(int(kWidth / 15), int(kHeight / 15));
+        for (const Record &r : recording_->records()) {
+            raster.setForeColor(r.state.foreColor);
+            raster.setDrawStyle(r.state.drawStyle);
+            raster.setDrawWidth(r.state.drawWidth);
+            raster.setDrawMode(r.state.drawMode);
+            raster.setFillStyle(r.state.fillStyle);
+            raster.setFillColor(r.state.fillColor);
+            switch (r.kind) {
+            case surface::RecordKind::Line:
+                if (r.usesForeColor)
+                    raster.line(r.x1, r.y1, r.x2, r.y2);
+                else
+                    raster.line(r.x1, r.y1, r.x2, r.y2, r.color);
+                break;
+            case surface::RecordKind::FilledBox:
+                raster.filledBox(r.x1, r.y1, r.x2, r.y2, r.color);
+                break;
+            case surface::RecordKind::Box:
+                raster.box(r.x1, r.y1, r.x2, r.y2, r.color);
+                break;
+            case surface::RecordKind::Polygon:
+                raster.polygon(r.points, r.color);
+                break;
+            default:
+                break;
+            }
+        }
+        Drawing d;
+        d.operations = recording_->records().size();
+        d.picture = raster.image().copy();
+        d.text.assign(reinterpret_cast<const char *>(d.picture.constBits()), std::size_t(d.picture.sizeInBytes()));
         return d;
     }
 
     // Draws every case and compares it with its line in golden/<file>.
-    void checkAgainstGolden(const std::vector<Case> &cases, const QString &file)
+    template <class Produce>
+    void checkAgainstGolden(const std::vector<Case> &cases, const QString &file, Produce &&produce)
     {
         const QString path = QStringLiteral(QM_SOURCE_DIR "/tests/chart/draw/golden/") + file;
         const QString dump = qEnvironmentVariable("QM_GOLDEN_DUMP");
@@ -196,11 +246,16 @@ protected:
 
         std::vector<std::string> lines;
         for (const Case &c : cases) {
-            const Drawing d = draw(c);
+            const Drawing d = produce(c);
             lines.push_back(d.line(c.name));
             if (!dump.isEmpty()) {
                 QDir().mkpath(dump);
-                QFile out(dump + QLatin1Char('/') + QString::fromStdString(c.name) + QStringLiteral(".txt"));
+                const QString name = dump + QLatin1Char('/') + QString::fromStdString(c.name);
+                if (!d.picture.isNull()) {
+                    ASSERT_TRUE(d.picture.save(name + QStringLiteral(".png")));
+                    continue;
+                }
+                QFile out(name + QStringLiteral(".txt"));
                 ASSERT_TRUE(out.open(QIODevice::WriteOnly));
                 out.write(d.text.data(), qint64(d.text.size()));
             }
@@ -227,6 +282,7 @@ protected:
     }
 
     static chart::PriceSeries *history_;
+    std::unique_ptr<surface::RecordingSurface> recording_;
 };
 
 chart::PriceSeries *FullDrawingTest::history_ = nullptr;
@@ -256,7 +312,7 @@ TEST_F(FullDrawingTest, CandlesticksWithEveryOverlayAndEachPanelKindMatchTheKept
         for (const auto &[top, bottom] : panelPairs)
             cases.push_back({windowName + "-panels" + std::to_string(top) + "+" + std::to_string(bottom),
                              chart::Candlestick, window, top, bottom});
-    checkAgainstGolden(cases, QStringLiteral("candlesticks.txt"));
+    checkAgainstGolden(cases, QStringLiteral("candlesticks.txt"), [this](const Case &c) { return draw(c); });
 }
 
 TEST_F(FullDrawingTest, CloseLinesBarsMarksAndIndexesMatchTheKeptRecordings)
@@ -273,7 +329,25 @@ TEST_F(FullDrawingTest, CloseLinesBarsMarksAndIndexesMatchTheKeptRecordings)
             cases.push_back({typeName + "-marks-" + windowName, type, window, PanelVolume, PanelSlowStochastic, true});
     cases.push_back({"index-newest130", chart::Candlestick, {1, 130}, PanelAccumulationDistribution,
                      PanelOnBalanceVolume, false, QStringLiteral("^DJI")});
-    checkAgainstGolden(cases, QStringLiteral("lines_bars_marks.txt"));
+    checkAgainstGolden(cases, QStringLiteral("lines_bars_marks.txt"), [this](const Case &c) { return draw(c); });
+}
+
+TEST_F(FullDrawingTest, PicturesOfFullDrawingsMatchTheKeptPictures)
+{
+    using namespace chart::draw;
+    // Thin, dotted and wide lines, boxes of every width, outlined candles and
+    // the arrows' polygons.
+    const std::vector<Case> cases = {
+        {"candles-marks-newest130", chart::Candlestick, {1, 130}, PanelVolume, PanelSlowStochastic, true},
+        {"candles-all9999-panels3+6", chart::Candlestick, {1, 9999}, PanelFastStochastic, PanelWilliamsR},
+        {"candles-middle1000-panels11+5", chart::Candlestick, {3000, 3999}, PanelMACD,
+         PanelMovingAverageOscillator},
+        {"bars-marks-newest200-panels7+10", chart::HighLowClose, {1, 200}, PanelAccumulationDistribution,
+         PanelChaikinOscillator, true},
+        {"line-marks-all9999-panels2+9", chart::Standard, {1, 9999}, PanelRSI, PanelDirectionalMovementIndex, true},
+        {"line-oldest130-panels8+1", chart::Standard, {9870, 9999}, PanelOnBalanceVolume, PanelVolume},
+    };
+    checkAgainstGolden(cases, QStringLiteral("pictures.txt"), [this](const Case &c) { return picture(c); });
 }
 
 } // namespace
