@@ -61,12 +61,14 @@ void RasterSurface::resize(int widthPixels, int heightPixels)
             std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptWidth * sizeof(QRgb));
     }
     image_ = std::move(resized);
+    forgetPixels();
     lineMask_ = QImage();
 }
 
 const QImage &RasterSurface::image() const
 {
     finishPainting();
+    forgetPixels();
     return image_;
 }
 
@@ -74,6 +76,7 @@ void RasterSurface::setTwipsPerPixel(float x, float y)
 {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;
+    hasLastPoint_ = false;
 }
 
 double RasterSurface::width() const { return image_.width() * double(twipsPerPixelX_); }
@@ -154,7 +157,14 @@ void RasterSurface::savePicture(const QString &path)
 
 QPoint RasterSurface::toDevice(double x, double y) const
 {
-    return QPoint(rt::CLng(x / double(twipsPerPixelX_)), rt::CLng(y / double(twipsPerPixelY_)));
+    if (hasLastPoint_ && x == lastX_ && y == lastY_)
+        return lastPoint_;
+    const QPoint p(rt::CLng(x / double(twipsPerPixelX_)), rt::CLng(y / double(twipsPerPixelY_)));
+    lastX_ = x;
+    lastY_ = y;
+    lastPoint_ = p;
+    hasLastPoint_ = true;
+    return p;
 }
 
 QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) const
@@ -167,12 +177,16 @@ QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) co
 
 QRgb *RasterSurface::pixels()
 {
+    if (pixels_)
+        return pixels_;
     // The painter writes into the buffer it began on: once the image is shared
     // (a reader kept a copy), writing must wait for the painter to end and
     // the image to get a buffer of its own.
     if (painter_.isActive() && !image_.isDetached())
         painter_.end();
-    return reinterpret_cast<QRgb *>(image_.bits());
+    pixels_ = reinterpret_cast<QRgb *>(image_.bits());
+    stride_ = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    return pixels_;
 }
 
 QPainter *RasterSurface::painter()
@@ -199,10 +213,15 @@ void RasterSurface::fillPixels(const QRect &r, QRgb rgb)
 {
     if (r.isEmpty())
         return;
-    QRgb *px = pixels();
+    QRgb *px = pixels() + r.top() * stride() + r.left();
     const qsizetype rowLength = stride();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(px + y * rowLength + r.left(), r.width(), rgb);
+    if (r.width() == 1) { // a column: the wicks and bars of long windows
+        for (int n = r.height(); n > 0; --n, px += rowLength)
+            *px = rgb;
+        return;
+    }
+    for (int n = r.height(); n > 0; --n, px += rowLength)
+        std::fill_n(px, r.width(), rgb);
 }
 
 void RasterSurface::thinLine(QPoint from, QPoint to, QRgb rgb)
@@ -214,6 +233,10 @@ void RasterSurface::thinLine(QPoint from, QPoint to, QRgb rgb)
     const qsizetype rowLength = stride();
     const bool dotted = state_.drawStyle == DrawStyle::Dot;
     const bool invert = state_.drawMode == DrawMode::Invert;
+    if (!dotted && !invert) { // most lines: every pixel simply takes the colour
+        walkLine(from, to, bounds, [&](int x, int y, std::int64_t) { px[y * rowLength + x] = rgb; });
+        return;
+    }
     walkLine(from, to, bounds, [&](int x, int y, std::int64_t step) {
         if (dotted && (step & 1))
             return;

@@ -48,7 +48,9 @@ private:
     QRect devicePixels(double x1, double y1, double x2, double y2) const;
     // The image's pixels for writing, row by row (stride() apart).
     QRgb *pixels();
-    qsizetype stride() const { return image_.bytesPerLine() / qsizetype(sizeof(QRgb)); }
+    qsizetype stride() const { return stride_; }
+    // Forgets the pixels pointer: the image may have been shared or replaced.
+    void forgetPixels() const { pixels_ = nullptr; }
     // The painter open on the image, or nullptr for an empty picture.
     QPainter *painter();
     // Ends painting, so that the image may be read, copied or replaced.
@@ -63,6 +65,16 @@ private:
     float twipsPerPixelX_ = 15;
     float twipsPerPixelY_ = 15;
     QImage image_;
+    // The image's pixels and row length while no copy of it can exist (a copy
+    // is only made from image()); null when they must be fetched again.
+    mutable QRgb *pixels_ = nullptr;
+    qsizetype stride_ = 0;
+    // The last point converted to pixels: a series drawn segment by segment
+    // starts each segment where the one before ended.
+    mutable double lastX_ = 0;
+    mutable double lastY_ = 0;
+    mutable QPoint lastPoint_;
+    mutable bool hasLastPoint_ = false;
     // Scratch mask of the pixels a wide inverted line covers; made on first use.
     QImage lineMask_;
     ScreenFont font_;

@@ -388,6 +388,7 @@ TEST(RasterSurface, ACopyOfTheImageDoesNotChangeWithLaterDrawing)
 {
     RasterSurface s(30, 20, White);
     s.print(QStringLiteral("a")); // opens the painter
+    s.filledBox(px(20), px(10), px(25), px(15), Black); // and writes pixels directly
     const QImage copy = s.image();
     const QImage expected = copy.copy();
     s.setCurrentY(0);
