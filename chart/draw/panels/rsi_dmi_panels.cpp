@@ -9,15 +9,19 @@ namespace chart::draw {
 
 namespace {
 
-// One segment per day, oldest first; a day without an RSI value is plotted as 0.
+// One segment per day, oldest first; a day without an RSI value is plotted as
+// 0. Each day's value ends one segment and starts the next, so it is
+// computed once.
 void drawRSILine(const PanelCall &c, rt::Integer n)
 {
     const rt::Array<rt::Single> &close = c.s.Series.ClosePrices;
+    const auto rsi = [&](rt::Integer day) { return calc::CalculateRSI(close, day, n).value_or(0); };
+    double older = rsi(rt::iadd(c.end_index, 1));
     for (int i = c.end_index; i >= c.start_index; --i) {
         const auto day = rt::Integer(i);
-        const double older = calc::CalculateRSI(close, rt::iadd(day, 1), n).value_or(0);
-        const double now = calc::CalculateRSI(close, day, n).value_or(0);
+        const double now = rsi(day);
         PanelSegment(c, day, c.g.PercentY(older), c.g.PercentY(now), c.s.ChartColors.TECHRSIColor());
+        older = now;
     }
 }
 
