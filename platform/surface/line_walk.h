@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
-#include <type_traits>
 
 namespace surface {
 
@@ -64,32 +63,21 @@ void walkLine(QPoint from, QPoint to, const QRect &clip, Visit &&visit)
         offset = std::int64_t(numerator / denominator);
         remainder = std::int64_t(numerator % denominator);
     }
-    // A line whose minor coordinates all lie inside the clip (the usual case)
-    // needs no test per pixel: the offset never passes rise.
-    const std::int64_t minorEnd = minorStart + minorDir * rise;
-    const bool minorInside = (minorStart < minorEnd ? minorStart : minorEnd) >= minorLow &&
-                             (minorStart < minorEnd ? minorEnd : minorStart) <= minorHigh;
-    const auto walk = [&](auto clipMinor) {
-        for (std::int64_t k = first; k <= last; ++k) {
-            const std::int64_t major = majorStart + majorDir * k;
-            const std::int64_t minor = minorStart + minorDir * offset;
-            if (!decltype(clipMinor)::value || (minor >= minorLow && minor <= minorHigh)) {
-                if (alongX)
-                    visit(int(major), int(minor), k);
-                else
-                    visit(int(minor), int(major), k);
-            }
-            remainder += 2 * rise;
-            if (remainder >= denominator) {
-                remainder -= denominator;
-                ++offset;
-            }
+    for (std::int64_t k = first; k <= last; ++k) {
+        const std::int64_t major = majorStart + majorDir * k;
+        const std::int64_t minor = minorStart + minorDir * offset;
+        if (minor >= minorLow && minor <= minorHigh) {
+            if (alongX)
+                visit(int(major), int(minor), k);
+            else
+                visit(int(minor), int(major), k);
         }
-    };
-    if (minorInside)
-        walk(std::false_type{});
-    else
-        walk(std::true_type{});
+        remainder += 2 * rise;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++offset;
+        }
+    }
 }
 
 } // namespace surface

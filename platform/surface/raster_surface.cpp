@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace surface {
@@ -41,7 +42,7 @@ QPen widePen(const QColor &color, int width)
 
 RasterSurface::RasterSurface(int widthPixels, int heightPixels, Color backColor)
     : backColor_(backColor),
-      image_(std::max(0, widthPixels), std::max(0, heightPixels), QImage::Format_RGB32)
+      image_(std::max(0, widthPixels), std::max(0, heightPixels), QImage::Format_RGB32), size_(image_.size())
 {
     image_.fill(toRgb(backColor_));
 }
@@ -61,6 +62,7 @@ void RasterSurface::resize(int widthPixels, int heightPixels)
             std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptWidth * sizeof(QRgb));
     }
     image_ = std::move(resized);
+    size_ = size;
     forgetPixels();
     lineMask_ = QImage();
 }
@@ -115,14 +117,14 @@ void RasterSurface::box(double x1, double y1, double x2, double y2, Color color)
     const std::int64_t right = std::max(a.x(), b.x());
     const std::int64_t top = std::min(a.y(), b.y());
     const std::int64_t bottom = std::max(a.y(), b.y());
-    const QRect bounds = image_.rect();
+    const QRect area = bounds();
     if (state_.fillStyle == FillStyle::Solid)
-        fillPixels(clamped(left + 1, top + 1, right - 1, bottom - 1, bounds), toRgb(state_.fillColor));
+        fillPixels(clamped(left + 1, top + 1, right - 1, bottom - 1, area), toRgb(state_.fillColor));
     const QRgb rgb = toRgb(color);
-    fillPixels(clamped(left, top, right, top, bounds), rgb);
-    fillPixels(clamped(left, bottom, right, bottom, bounds), rgb);
-    fillPixels(clamped(left, top, left, bottom, bounds), rgb);
-    fillPixels(clamped(right, top, right, bottom, bounds), rgb);
+    fillPixels(clamped(left, top, right, top, area), rgb);
+    fillPixels(clamped(left, bottom, right, bottom, area), rgb);
+    fillPixels(clamped(left, top, left, bottom, area), rgb);
+    fillPixels(clamped(right, top, right, bottom, area), rgb);
 }
 
 void RasterSurface::print(const QString &text)
@@ -172,7 +174,7 @@ QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) co
     const QPoint a = toDevice(x1, y1);
     const QPoint b = toDevice(x2, y2);
     return clamped(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                   std::max(a.y(), b.y()), image_.rect());
+                   std::max(a.y(), b.y()), bounds());
 }
 
 QRgb *RasterSurface::pixels()
@@ -226,23 +228,50 @@ void RasterSurface::fillPixels(const QRect &r, QRgb rgb)
 
 void RasterSurface::thinLine(QPoint from, QPoint to, QRgb rgb)
 {
-    const QRect bounds = image_.rect();
-    if (bounds.isEmpty())
+    if (size_.isEmpty())
         return;
-    QRgb *px = pixels();
-    const qsizetype rowLength = stride();
     const bool dotted = state_.drawStyle == DrawStyle::Dot;
     const bool invert = state_.drawMode == DrawMode::Invert;
-    if (!dotted && !invert) { // most lines: every pixel simply takes the colour
-        walkLine(from, to, bounds, [&](int x, int y, std::int64_t) { px[y * rowLength + x] = rgb; });
+    if (!dotted && !invert && inside(from) && inside(to)) {
+        solidLine(from, to, rgb);
         return;
     }
-    walkLine(from, to, bounds, [&](int x, int y, std::int64_t step) {
+    QRgb *px = pixels();
+    const qsizetype rowLength = stride();
+    walkLine(from, to, bounds(), [&](int x, int y, std::int64_t step) {
         if (dotted && (step & 1))
             return;
         QRgb &pixel = px[y * rowLength + x];
         pixel = invert ? pixel ^ InvertMask : rgb;
     });
+}
+
+// The pixels walkLine visits for a line wholly inside the picture, all in one
+// colour: the same steps and rounding (walkLine's offset and remainder
+// starting at step 0), kept as a pixel pointer. Most lines of a chart are
+// such lines.
+void RasterSurface::solidLine(QPoint from, QPoint to, QRgb rgb)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const std::int64_t steps = alongX ? std::abs(dx) : std::abs(dy);
+    const std::int64_t rise = alongX ? std::abs(dy) : std::abs(dx);
+    QRgb *px = pixels() + from.y() * stride() + from.x();
+    const qsizetype xStep = dx < 0 ? -1 : 1;
+    const qsizetype yStep = dy < 0 ? -stride() : stride();
+    const qsizetype majorStep = alongX ? xStep : yStep;
+    const qsizetype minorStep = alongX ? yStep : xStep;
+    const std::int64_t denominator = 2 * steps;
+    std::int64_t remainder = steps;
+    for (std::int64_t k = 0; k < steps; ++k, px += majorStep) {
+        *px = rgb;
+        remainder += 2 * rise;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            px += minorStep;
+        }
+    }
 }
 
 // Wide lines are solid whatever the draw style, as on the Windows screen.
@@ -262,7 +291,7 @@ void RasterSurface::invertWideLine(QPoint from, QPoint to)
     const QRect area = clamped(std::int64_t(std::min(from.x(), to.x())) - width,
                                std::int64_t(std::min(from.y(), to.y())) - width,
                                std::int64_t(std::max(from.x(), to.x())) + width,
-                               std::int64_t(std::max(from.y(), to.y())) + width, image_.rect());
+                               std::int64_t(std::max(from.y(), to.y())) + width, bounds());
     if (area.isEmpty())
         return;
     if (lineMask_.size() != image_.size())

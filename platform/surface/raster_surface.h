@@ -45,6 +45,12 @@ public:
 
 private:
     QPoint toDevice(double x, double y) const;
+    // The image's pixels as a rectangle, and whether a pixel lies among them.
+    QRect bounds() const { return QRect(QPoint(0, 0), size_); }
+    bool inside(QPoint p) const
+    {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < size_.width() && p.y() < size_.height();
+    }
     QRect devicePixels(double x1, double y1, double x2, double y2) const;
     // The image's pixels for writing, row by row (stride() apart).
     QRgb *pixels();
@@ -58,6 +64,7 @@ private:
 
     void fillPixels(const QRect &r, QRgb rgb);
     void thinLine(QPoint from, QPoint to, QRgb rgb);
+    void solidLine(QPoint from, QPoint to, QRgb rgb);
     void wideLine(QPoint from, QPoint to, QRgb rgb);
     void invertWideLine(QPoint from, QPoint to);
 
@@ -65,6 +72,7 @@ private:
     float twipsPerPixelX_ = 15;
     float twipsPerPixelY_ = 15;
     QImage image_;
+    QSize size_; // the image's, kept for the checks of every operation
     // The image's pixels and row length while no copy of it can exist (a copy
     // is only made from image()); null when they must be fetched again.
     mutable QRgb *pixels_ = nullptr;

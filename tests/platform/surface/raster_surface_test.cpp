@@ -199,6 +199,24 @@ TEST(RasterSurface, InvertingALineTwiceRestoresThePicture)
     }
 }
 
+TEST(RasterSurface, ALineInsideThePictureCoversThePixelsItsInvertedTwinFlips)
+{
+    // Coloured lines wholly inside the picture take a path of their own; an
+    // inverted line walks the general one. Every direction and slope from
+    // the centre, halves included (1:2, 3:2), to the picture's edges.
+    for (int dx = -19; dx <= 19; ++dx)
+        for (int dy = -14; dy <= 14; ++dy) {
+            const QPoint from(20, 15);
+            const QPoint to = from + QPoint(dx, dy);
+            RasterSurface coloured(40, 30, White);
+            coloured.line(px(from.x()), px(from.y()), px(to.x()), px(to.y()), Black);
+            RasterSurface inverted(40, 30, White);
+            inverted.setDrawMode(DrawMode::Invert);
+            inverted.line(px(from.x()), px(from.y()), px(to.x()), px(to.y()), Black);
+            ASSERT_EQ(coloured.image(), inverted.image()) << "to " << to.x() << "," << to.y();
+        }
+}
+
 TEST(RasterSurface, InvertedWideLineCoversTheColouredLinesPixels)
 {
     RasterSurface drawn(40, 32, White);
