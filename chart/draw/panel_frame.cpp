@@ -9,24 +9,8 @@ namespace chart::draw {
 PanelGeometry::PanelGeometry(const surface::Surface &s, rt::Integer panel, rt::Integer start_index,
                              rt::Single barWidth)
     : ChartLayout(s), PanelLeft(rt::CLng(px(50))), PanelTop(rt::CLng(rt::iadd(panel, 3) * H / 6)),
-      start_(start_index), barWidth_(barWidth)
+      start_(start_index), barWidth_(barWidth), percentStep_((H / 6 - py(6)) / 100)
 {
-}
-
-double PanelGeometry::PercentY(double v) const
-{
-    const rt::Single perUnit = rt::CSng((H / 6 - py(6)) / 100);
-    return rt::CSng(lowerRow() - v * perUnit);
-}
-
-double PanelGeometry::CentredY(double v, double scale) const
-{
-    return middleRow() - rt::ddiv((H / 12 - py(3)) * v, scale);
-}
-
-double PanelGeometry::BarX(rt::Integer i) const
-{
-    return draw::BarX(*this, barWidth_, start_, i);
 }
 
 rt::Single PanelBoxHalfWidth(const ChartLayout &l, rt::Integer start_index, rt::Integer end_index)

@@ -33,19 +33,24 @@ public:
     double middleRow() const { return PanelTop + H / 12; }
     double lowerRow() const { return PanelTop + H / 6 - py(3); }
 
+    // The three rules below run for every day of a series, so they are inline.
+
     // y of a value on a 0..100 scale: 100 on the upper row, 50 on the middle
     // row, 0 on the lower row. The step per unit is a Single and so is the y.
-    double PercentY(double v) const;
+    double PercentY(double v) const { return rt::CSng(lowerRow() - v * rt::CSng(percentStep_)); }
     // y of a signed value on a panel scaled by `scale`: +scale on the upper
     // row, 0 on the middle row, -scale on the lower row. A zero scale fails
     // with a division error.
-    double CentredY(double v, double scale) const;
+    double CentredY(double v, double scale) const { return middleRow() - rt::ddiv((H / 12 - py(3)) * v, scale); }
     // x of day i (BarX with the drawing's start and bar width).
-    double BarX(rt::Integer i) const;
+    double BarX(rt::Integer i) const { return draw::BarX(*this, barWidth_, start_, i); }
 
 private:
     rt::Integer start_;
     rt::Single barWidth_;
+    // The step per unit of PercentY; it becomes a Single (failing when too
+    // large) at each use, not when the geometry is made.
+    double percentStep_;
 };
 
 // Half the width of a one-day box for the window start_index..end_index:
