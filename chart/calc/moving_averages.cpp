@@ -2,7 +2,9 @@
 
 #include "single_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace calc {
 
@@ -26,6 +28,33 @@ rt::Single simpleMean(const rt::Array<rt::Single> &in, rt::Integer first, rt::In
 [[noreturn]] void failNoDays()
 {
     rt::raiseError(rt::ErrDivisionByZero);
+}
+
+constexpr int kBandGroup = 4;
+
+// The bands of days first .. first + kBandGroup - 1 by the same steps as
+// CalculateBollingerBands, the days' sums carried side by side (the steps of
+// one day wait on each other, those of different days do not), without the
+// checks: all indexes must be valid. Returns false when a step would have
+// failed: a value that overflows or is not a number stays so to the end (a
+// sum only grows), so a failure shows as a result that is not finite.
+bool bandsWithoutChecks(const rt::Array<rt::Single> &close, const rt::Array<rt::Single> &ma, int first, int N,
+                        rt::Single k, rt::Single (&out)[kBandGroup])
+{
+    const rt::Single *closes = close.data() + (first - close.lbound());
+    const rt::Single *averages = ma.data() + (first - ma.lbound());
+    rt::Single sums[kBandGroup] = {};
+    for (int j = 0; j < N; ++j)
+        for (int d = 0; d < kBandGroup; ++d) {
+            const double deviation = rt::Single(double(closes[d + j]) - double(averages[d]));
+            sums[d] = rt::Single(sums[d] + deviation * deviation);
+        }
+    bool finite = true;
+    for (int d = 0; d < kBandGroup; ++d) {
+        out[d] = rt::Single(k * std::sqrt(double(sums[d]) / N));
+        finite = finite && std::isfinite(out[d]);
+    }
+    return finite;
 }
 
 } // namespace
@@ -65,7 +94,24 @@ void CalculateBollingerBands(const rt::Array<rt::Single> &close, const rt::Array
 {
     if (N < 1 && start <= end)
         failNoDays();
-    for (int i = start; i <= end; ++i) {
+    // Each day is checked step by step. When every index of the call is
+    // known to be valid (the last day's i + N included, formed in 16 bits),
+    // groups of days are first computed together, faster (see
+    // bandsWithoutChecks), and only a group holding a failure is redone step
+    // by step, so it fails where this loop would have.
+    int i = start;
+    if (start <= end && std::int64_t(end) + N <= INT16_MAX && close.contains(start) &&
+        close.contains(end + N - 1) && ma.contains(start) && ma.contains(end) && band.contains(start) &&
+        band.contains(end)) {
+        for (; i + kBandGroup - 1 <= end; i += kBandGroup) {
+            rt::Single group[kBandGroup];
+            if (bandsWithoutChecks(close, ma, i, N, k, group))
+                std::copy(group, group + kBandGroup, &band(i));
+            else
+                break;
+        }
+    }
+    for (; i <= end; ++i) {
         const rt::Integer last = rt::isub(rt::iadd(i, N), 1);
         rt::Single sum = 0;
         for (int j = i; j <= last; ++j) {

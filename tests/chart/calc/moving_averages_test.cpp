@@ -182,6 +182,51 @@ TEST(CalcBollingerBands, DeviationTimesKAboutTheGivenAverage)
     EXPECT_EQ(band(2), Untouched);
 }
 
+TEST(CalcBollingerBands, LongRunsGiveEachDaysOwnBand)
+{
+    // 30 closes, averages of their own; windows of several lengths and starts.
+    rt::Array<float> close(1, 30);
+    rt::Array<float> ma(1, 30);
+    for (int i = 1; i <= 30; ++i) {
+        close(i) = 100.0f + float((i * 37) % 11) * 0.37f;
+        ma(i) = 100.0f + float((i * 13) % 7) * 0.41f;
+    }
+    // The definition, day by day: float sums of double squared deviations.
+    const auto expected = [&](int i, int N, float k) {
+        float sum = 0;
+        for (int j = i; j < i + N; ++j) {
+            const double deviation = float(double(close(j)) - double(ma(i)));
+            sum = float(sum + deviation * deviation);
+        }
+        return float(k * std::sqrt(double(sum) / N));
+    };
+    const struct { int start, end, N; } cases[] = {{1, 23, 5}, {2, 25, 5}, {3, 10, 20}, {1, 4, 1}, {7, 9, 3}};
+    for (const auto &c : cases) {
+        auto band = untouched(1, 30);
+        CalculateBollingerBands(close, ma, band, rt::Integer(c.start), rt::Integer(c.end), rt::Integer(c.N), 2.5f);
+        for (int i = 1; i <= 30; ++i)
+            EXPECT_EQ(band(i), i >= c.start && i <= c.end ? expected(i, c.N, 2.5f) : Untouched)
+                << "day " << i << " of " << c.start << ".." << c.end << " over " << c.N;
+    }
+}
+
+TEST(CalcBollingerBands, AnOverflowStopsAtItsDayAmongManyDays)
+{
+    // Day 6's average lies so far from the closes that its squared
+    // deviations overflow a Single.
+    rt::Array<float> close(1, 20);
+    rt::Array<float> ma(1, 20);
+    close.fill(1.0f);
+    ma.fill(1.0f);
+    ma(6) = 3e19f;
+    auto band = untouched(1, 20);
+    EXPECT_EQ(errorNumberOf([&] { CalculateBollingerBands(close, ma, band, 1, 12, 4, 1.0f); }), rt::ErrOverflow);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(band(i), 0.0f) << i;
+    for (int i = 6; i <= 12; ++i)
+        EXPECT_EQ(band(i), Untouched) << i;
+}
+
 TEST(CalcBollingerBands, FailuresStopAtTheFailingDay)
 {
     const auto close = series({1.0f, 2.0f, 3.0f, 4.0f});
