@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 namespace surface {
 
@@ -30,6 +31,18 @@ QRect clamped(std::int64_t left, std::int64_t top, std::int64_t right, std::int6
     if (left > right || top > bottom)
         return {};
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+// A run of pixels in one colour. The C library's wmemset fills 32-bit words
+// with the widest stores the processor has, which the chart's large areas
+// (most of the picture at every drawing) are worth the call for.
+void fillRow(QRgb *px, int count, QRgb rgb)
+{
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    if (count < 16)
+        std::fill_n(px, count, rgb);
+    else
+        std::wmemset(reinterpret_cast<wchar_t *>(px), static_cast<wchar_t>(rgb), std::size_t(count));
 }
 
 // Wide lines are drawn with the round ends and joins of a wide pen.
@@ -223,7 +236,7 @@ void RasterSurface::fillPixels(const QRect &r, QRgb rgb)
         return;
     }
     for (int n = r.height(); n > 0; --n, px += rowLength)
-        std::fill_n(px, r.width(), rgb);
+        fillRow(px, r.width(), rgb);
 }
 
 void RasterSurface::thinLine(QPoint from, QPoint to, QRgb rgb)
