@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -136,6 +137,9 @@ private:
 
     std::unique_ptr<sqlite3_stmt, detail::StatementCloser> stmt_; // null once past the last row
     std::vector<QString> names_;
+    // Field names asked for before, as spelt, with their columns: rows are
+    // read field by field under the same names again and again.
+    mutable std::vector<std::pair<QString, int>> lookups_;
 };
 
 // Date value <-> the ISO text stored in the file. dateToText rounds to the

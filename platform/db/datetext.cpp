@@ -3,9 +3,28 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
-#include <QRegularExpression>
+#include <QDate>
+#include <QTime>
 
 namespace db {
+
+namespace {
+
+// The number that `count` ASCII digits of text spell from `at`; -1 when a
+// character there is no such digit.
+int digitsAt(QStringView text, qsizetype at, int count)
+{
+    int n = 0;
+    for (qsizetype k = at; k < at + count; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+} // namespace
 
 QString dateToText(rt::DateValue d)
 {
@@ -23,14 +42,30 @@ QString dateToText(rt::DateValue d)
 
 rt::DateValue textToDate(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2}):(\\d{2}))?$"));
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
+    // "yyyy-mm-dd", or "yyyy-mm-dd hh:mm:ss", in ASCII digits; one line break
+    // may end it (a date read back from a line of text keeps it). Read by hand:
+    // a history loads ten thousand of them.
+    QStringView t(text);
+    if (t.endsWith(u'\n'))
+        t.chop(1);
+    const bool timed = t.size() == 19;
+    if (t.size() != 10 && !timed)
         rt::raiseError(rt::ErrTypeMismatch);
-    const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime time = m.hasCaptured(4) ? QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
-                                        : QTime(0, 0);
+    const int year = digitsAt(t, 0, 4);
+    const int month = digitsAt(t, 5, 2);
+    const int dayOfMonth = digitsAt(t, 8, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0 || t[4] != u'-' || t[7] != u'-')
+        rt::raiseError(rt::ErrTypeMismatch);
+    int hour = 0, minute = 0, second = 0;
+    if (timed) {
+        hour = digitsAt(t, 11, 2);
+        minute = digitsAt(t, 14, 2);
+        second = digitsAt(t, 17, 2);
+        if (hour < 0 || minute < 0 || second < 0 || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+            rt::raiseError(rt::ErrTypeMismatch);
+    }
+    const QDate day(year, month, dayOfMonth);
+    const QTime time(hour, minute, second);
     if (!day.isValid() || day.year() < 100 || !time.isValid())
         rt::raiseError(rt::ErrTypeMismatch);
     return rt::dateAtTime(rt::fromQDate(day), rt::timeSerial(time.hour(), time.minute(), time.second()));

@@ -76,9 +76,16 @@ QString Recordset::fieldName(int index) const
 
 int Recordset::columnIndex(const QString &field) const
 {
+    for (const auto &[name, index] : lookups_)
+        if (name == field)
+            return index;
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i].compare(field, Qt::CaseInsensitive) == 0)
+        if (names_[i].compare(field, Qt::CaseInsensitive) == 0) {
+            constexpr std::size_t kRemembered = 16;
+            if (lookups_.size() < kRemembered)
+                lookups_.emplace_back(field, static_cast<int>(i));
             return static_cast<int>(i);
+        }
     }
     rt::raiseError(ErrNoSuchField, QStringLiteral("No field named '%1'").arg(field));
 }

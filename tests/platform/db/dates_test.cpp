@@ -20,6 +20,9 @@ TEST(DbDates, DateValuesAndTheirText)
         EXPECT_EQ(db::dateToText(c.value), QString::fromUtf8(c.text)) << c.value;
         EXPECT_DOUBLE_EQ(db::textToDate(QString::fromUtf8(c.text)), c.value) << c.text;
     }
+    // One line break may end the text.
+    EXPECT_DOUBLE_EQ(db::textToDate(QStringLiteral("2012-06-15\n")), 41075);
+    EXPECT_DOUBLE_EQ(db::textToDate(QStringLiteral("2012-06-15 10:30:00\n")), 41075.4375);
 }
 
 TEST(DbDates, TimeIsRoundedToTheSecond)
@@ -32,7 +35,9 @@ TEST(DbDates, TimeIsRoundedToTheSecond)
 TEST(DbDates, InvalidDatesFail)
 {
     const char *notDates[] = {"", "2012-6-15", "15.06.2012", "2012-02-30", "2012-06-15 24:00:00",
-                              "2012-06-15T10:30:00", "2012-06-15 10:30", " 2012-06-15", "0099-12-31"};
+                              "2012-06-15T10:30:00", "2012-06-15 10:30", " 2012-06-15", "0099-12-31",
+                              "2012-06-15\n\n", "2012-06-15\r\n", "2012-06-15 ", "2012/06/15",
+                              "2012-06-15 10:30:0x", "2012-06-1\xef\xbc\x95" /* a full-width 5 */};
     for (const char *text : notDates)
         EXPECT_EQ(errorNumberOf([&] { db::textToDate(QString::fromUtf8(text)); }), rt::ErrTypeMismatch) << text;
 

@@ -126,6 +126,14 @@ TEST_F(DbReads, FieldsAreFoundByNameRegardlessOfCase)
     EXPECT_EQ(rs.longValue(QStringLiteral("VOLUME")), 7784800);
     EXPECT_EQ(rs.value(QStringLiteral("stock_info_id")), db::Value(std::int64_t(3)));
     EXPECT_EQ(errorNumberOf([&] { rs.text(QStringLiteral("Adj Close")); }), db::ErrNoSuchField);
+    // Asked again, in the same or another spelling, each name finds its own field.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(rs.single(QStringLiteral("Close")), 362.71f);
+        EXPECT_EQ(rs.single(QStringLiteral("close")), 362.71f);
+        EXPECT_EQ(rs.single(QStringLiteral("Open")), 393.53f);
+        EXPECT_EQ(rs.longValue(QStringLiteral("VOLUME")), 7784800);
+        EXPECT_EQ(errorNumberOf([&] { rs.text(QStringLiteral("Adj Close")); }), db::ErrNoSuchField);
+    }
 }
 
 TEST_F(DbReads, RowsReadForwardToEof)
