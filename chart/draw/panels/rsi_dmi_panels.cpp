@@ -4,6 +4,7 @@
 #include "chart/core/price_series.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace chart::draw {
 
@@ -11,18 +12,19 @@ namespace {
 
 // One segment per day, oldest first; a day without an RSI value is plotted as
 // 0. Each day's value ends one segment and starts the next, so it is
-// computed once.
+// computed once; all are computed before the line (nothing there can fail),
+// which lets the days' independent sums run side by side.
 void drawRSILine(const PanelCall &c, rt::Integer n)
 {
     const rt::Array<rt::Single> &close = c.s.Series.ClosePrices;
-    const auto rsi = [&](rt::Integer day) { return calc::CalculateRSI(close, day, n).value_or(0); };
-    double older = rsi(rt::iadd(c.end_index, 1));
-    for (int i = c.end_index; i >= c.start_index; --i) {
-        const auto day = rt::Integer(i);
-        const double now = rsi(day);
-        PanelSegment(c, day, c.g.PercentY(older), c.g.PercentY(now), c.s.ChartColors.TECHRSIColor());
-        older = now;
-    }
+    const int first = c.start_index;
+    const int older = rt::iadd(c.end_index, 1);
+    std::vector<double> values(std::size_t(older - first + 1));
+    for (int i = older; i >= first; --i)
+        values[std::size_t(i - first)] = calc::CalculateRSI(close, rt::Integer(i), n).value_or(0);
+    for (int i = c.end_index; i >= first; --i)
+        PanelSegment(c, rt::Integer(i), c.g.PercentY(values[std::size_t(i + 1 - first)]),
+                     c.g.PercentY(values[std::size_t(i - first)]), c.s.ChartColors.TECHRSIColor());
 }
 
 // y of a fraction: 1 on the upper row, 0.5 on the middle row, 0 on the lower row.
