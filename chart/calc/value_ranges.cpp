@@ -34,13 +34,12 @@ rt::Single windowExtreme(const rt::Array<rt::Single> &array, rt::Integer i, rt::
     return scanExtreme(array, i, last, keep, asIs);
 }
 
-// (w(i + 1) / 3 + w(i) / 3) + w(i + 2) / 3 in double precision, in this order.
 rt::Single smoothedWindowExtreme(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n, Keep keep)
 {
     const double fromDayBefore = windowExtreme(array, rt::iadd(i, 1), n, keep);
     const double fromDay = windowExtreme(array, i, n, keep);
     const double fromTwoDaysBefore = windowExtreme(array, rt::iadd(i, 2), n, keep);
-    return rt::CSng((fromDayBefore / 3 + fromDay / 3) + fromTwoDaysBefore / 3);
+    return SmoothedExtreme(fromDay, fromDayBefore, fromTwoDaysBefore);
 }
 
 // The first count characters of text; a negative count is an invalid call.
@@ -103,6 +102,11 @@ rt::Single GetSmoothedLowestInWindow(const rt::Array<rt::Single> &array, rt::Int
 rt::Single GetSmoothedHighestInWindow(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n)
 {
     return smoothedWindowExtreme(array, i, n, Keep::Larger);
+}
+
+rt::Single SmoothedExtreme(double day, double dayBefore, double twoDaysBefore)
+{
+    return rt::CSng((dayBefore / 3 + day / 3) + twoDaysBefore / 3);
 }
 
 template <class T>

@@ -36,6 +36,9 @@ rt::Single GetHighestInWindow(const rt::Array<rt::Single> &array, rt::Integer i,
 // i + 2 (reads array(i .. i + n + 1)).
 rt::Single GetSmoothedLowestInWindow(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n);
 rt::Single GetSmoothedHighestInWindow(const rt::Array<rt::Single> &array, rt::Integer i, rt::Integer n);
+// That mean of the three windows' extremes: (dayBefore / 3 + day / 3) +
+// twoDaysBefore / 3 in double precision, in this order, as a Single.
+rt::Single SmoothedExtreme(double day, double dayBefore, double twoDaysBefore);
 
 // Short scale labels of the largest value over start..end (or of half of it),
 // the value written with "###,###,###" and cut: above a million the last six
