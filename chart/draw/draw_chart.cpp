@@ -94,6 +94,8 @@ void DrawFrame(const ChartState &s, surface::Surface &surface)
 
 void DrawChart(ChartState &s, surface::Surface &surface, rt::Integer start_index, rt::Integer end_index)
 {
+    // The overlays and panels read a dozen settings: one look at the file.
+    const settings::ReadBatch oneLookAtTheSettings;
     s.CrossHairX = 0;
     s.CrossHairY = 0;
     DrawFrame(s, surface);

@@ -40,6 +40,16 @@ void SaveSetting(const QString &application, const QString &section, const QStri
                         [&](detail::SettingsStore &store) { store.set(section, key, value); });
 }
 
+ReadBatch::ReadBatch()
+{
+    detail::beginReadBatch();
+}
+
+ReadBatch::~ReadBatch()
+{
+    detail::endReadBatch();
+}
+
 QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section)
 {
     return detail::loadStore(settingsFilePath(application))->entries(section);

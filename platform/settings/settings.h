@@ -48,6 +48,19 @@ QString settingsFilePath(const QString &application);
 // the keys were first saved. Empty when the section is missing.
 QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section);
 
+// While one exists in the calling thread, a file read once under it is taken
+// as unchanged until the last one ends, instead of being looked at again on
+// every read: for work that reads many settings in one go (a drawing of the
+// chart reads a dozen), which then sees them all as the file stood at its
+// first read. Saves go to the file as always and are read back.
+class ReadBatch {
+public:
+    ReadBatch();
+    ~ReadBatch();
+    ReadBatch(const ReadBatch &) = delete;
+    ReadBatch &operator=(const ReadBatch &) = delete;
+};
+
 // The application name the whole system shares.
 inline const QString &appName()
 {

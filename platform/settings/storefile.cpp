@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <mutex>
 
 namespace settings::detail {
@@ -28,6 +29,14 @@ public:
         if (it == files_.constEnd() || it->stamp != stamp)
             return nullptr;
         return it->store;
+    }
+
+    // What was last read or written at path, however the file stands now.
+    std::shared_ptr<const SettingsStore> last(const QString &path)
+    {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        const auto it = files_.constFind(path);
+        return it == files_.constEnd() ? nullptr : it->store;
     }
 
     void remember(const QString &path, const FileStamp &stamp,
@@ -53,17 +62,49 @@ FileCache &cache()
     rt::raiseError(rt::ErrPathFileAccess);
 }
 
+// The read batches open in this thread and the files looked at under them.
+struct ReadBatches {
+    int open = 0;
+    QSet<QString> lookedAt;
+};
+
+ReadBatches &readBatches()
+{
+    thread_local ReadBatches batches;
+    return batches;
+}
+
 } // namespace
+
+void beginReadBatch()
+{
+    ++readBatches().open;
+}
+
+void endReadBatch()
+{
+    ReadBatches &batches = readBatches();
+    if (--batches.open == 0)
+        batches.lookedAt.clear();
+}
 
 std::shared_ptr<const SettingsStore> loadStore(const QString &path)
 {
+    ReadBatches &batches = readBatches();
+    if (batches.open > 0 && batches.lookedAt.contains(path)) {
+        if (auto last = cache().last(path))
+            return last;
+    }
+    if (batches.open > 0)
+        batches.lookedAt.insert(path);
     if (auto cached = cache().find(path, fileStamp(path)))
         return cached;
     const FileContents file = readFile(path);
-    if (!file.ok)
-        return std::make_shared<const SettingsStore>();
-    auto store = std::make_shared<const SettingsStore>(parseSettings(file.bytes));
-    cache().remember(path, file.stamp, store);
+    // An unreadable file reads as no settings. That is remembered under the
+    // stamp of a missing file, for the reads of a batch, so any read outside
+    // one looks at the file again.
+    auto store = std::make_shared<const SettingsStore>(file.ok ? parseSettings(file.bytes) : SettingsStore());
+    cache().remember(path, file.ok ? file.stamp : FileStamp(), store);
     return store;
 }
 

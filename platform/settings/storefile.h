@@ -12,8 +12,13 @@
 namespace settings::detail {
 
 // The settings in the file at path, re-read only when the file changed on
-// disk. A missing or unreadable file reads as no settings.
+// disk (looked at once per read batch while one is open). A missing or
+// unreadable file reads as no settings.
 std::shared_ptr<const SettingsStore> loadStore(const QString &path);
+
+// Opening and closing read batches in the calling thread (nested ones count).
+void beginReadBatch();
+void endReadBatch();
 
 // Creates the file's folder when missing, takes the lock, re-reads the file,
 // applies change and replaces the file. Fails with "Path/File access error"

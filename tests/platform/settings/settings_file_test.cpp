@@ -122,6 +122,39 @@ TEST_F(SettingsTest, ChangesByAnotherProgramAreSeen)
     EXPECT_EQ(GetSetting(appName(), QStringLiteral("ChartState"), QStringLiteral("ChartType")), QString());
 }
 
+TEST_F(SettingsTest, AReadBatchSeesTheFileAsItStoodAtItsFirstRead)
+{
+    const auto chartType = [] {
+        return GetSetting(appName(), QStringLiteral("ChartState"), QStringLiteral("ChartType"));
+    };
+    SaveSetting(appName(), QStringLiteral("ChartState"), QStringLiteral("ChartType"), QStringLiteral("1"));
+    EXPECT_EQ(chartType(), QStringLiteral("1"));
+    writeRawStore("[ChartState]\nChartType=2\n"); // changed since the last read
+    {
+        const settings::ReadBatch batch;
+        EXPECT_EQ(chartType(), QStringLiteral("2")); // the batch's first read looks at the file
+        writeRawStore("[ChartState]\nChartType=3\n");
+        EXPECT_EQ(chartType(), QStringLiteral("2"));
+        {
+            const settings::ReadBatch nested;
+            EXPECT_EQ(chartType(), QStringLiteral("2"));
+        }
+        EXPECT_EQ(chartType(), QStringLiteral("2"));
+        SaveSetting(appName(), QStringLiteral("ChartState"), QStringLiteral("ChartType"), QStringLiteral("4"));
+        EXPECT_EQ(chartType(), QStringLiteral("4")); // its own saves are read back
+        writeRawStore("[ChartState]\nChartType=5\n");
+        EXPECT_EQ(chartType(), QStringLiteral("4"));
+    }
+    EXPECT_EQ(chartType(), QStringLiteral("5"));
+
+    // A file that goes missing under a batch reads as no settings throughout.
+    const settings::ReadBatch batch;
+    ASSERT_TRUE(QFile::remove(storePath()));
+    EXPECT_EQ(chartType(), QString());
+    writeRawStore("[ChartState]\nChartType=6\n");
+    EXPECT_EQ(chartType(), QString());
+}
+
 TEST_F(SettingsTest, EachFolderKeepsItsOwnSettings)
 {
     SaveSetting(appName(), QStringLiteral("Settings"), QStringLiteral("Where"), QStringLiteral("first"));
