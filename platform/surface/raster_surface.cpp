@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,8 @@ void RasterSurface::setTwipsPerPixel(float x, float y)
 {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;
+    pixelsPerTwipX_ = 1.0 / double(x);
+    pixelsPerTwipY_ = 1.0 / double(y);
     hasLastPoint_ = false;
 }
 
@@ -174,12 +177,28 @@ QPoint RasterSurface::toDevice(double x, double y) const
 {
     if (hasLastPoint_ && x == lastX_ && y == lastY_)
         return lastPoint_;
-    const QPoint p(rt::CLng(x / double(twipsPerPixelX_)), rt::CLng(y / double(twipsPerPixelY_)));
+    const QPoint p(devicePixel(x, twipsPerPixelX_, pixelsPerTwipX_),
+                   devicePixel(y, twipsPerPixelY_, pixelsPerTwipY_));
     lastX_ = x;
     lastY_ = y;
     lastPoint_ = p;
     hasLastPoint_ = true;
     return p;
+}
+
+// Every corner of every operation is converted, and a division takes several
+// times as long as a multiplication. The product by the reciprocal differs
+// from the correctly rounded quotient by less than 2^-21 while both are below
+// 2^30, so the two round to the same whole number unless they lie within
+// that of a half: nearer than 2^-19, and for anything out of the ordinary,
+// the quotient itself is rounded.
+rt::Long RasterSurface::devicePixel(double v, float twipsPerPixel, double pixelsPerTwip)
+{
+    const double estimate = v * pixelsPerTwip;
+    const double nearest = rt::roundHalfEven(estimate);
+    if (std::fabs(estimate) < 0x1p30 && 0.5 - std::fabs(estimate - nearest) > 0x1p-19)
+        return rt::Long(nearest);
+    return rt::CLng(v / double(twipsPerPixel));
 }
 
 QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) const

@@ -3,6 +3,7 @@
 // A position converts to the pixel of its twips divided by twips per pixel,
 // rounded to the nearest whole number with halves to even.
 
+#include "platform/runtime/numbers.h"
 #include "platform/surface/screen_font.h"
 #include "platform/surface/surface.h"
 
@@ -45,6 +46,8 @@ public:
 
 private:
     QPoint toDevice(double x, double y) const;
+    // The pixel of a length in twips: v / twipsPerPixel rounded (CLng).
+    static rt::Long devicePixel(double v, float twipsPerPixel, double pixelsPerTwip);
     // The image's pixels as a rectangle, and whether a pixel lies among them.
     QRect bounds() const { return QRect(QPoint(0, 0), size_); }
     bool inside(QPoint p) const
@@ -71,6 +74,9 @@ private:
     Color backColor_;
     float twipsPerPixelX_ = 15;
     float twipsPerPixelY_ = 15;
+    // Their reciprocals, for the fast way of devicePixel.
+    double pixelsPerTwipX_ = 1.0 / 15;
+    double pixelsPerTwipY_ = 1.0 / 15;
     QImage image_;
     QSize size_; // the image's, kept for the checks of every operation
     // The image's pixels and row length while no copy of it can exist (a copy

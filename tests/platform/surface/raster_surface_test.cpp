@@ -1,6 +1,7 @@
 #include "platform/surface/raster_surface.h"
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/numbers.h"
 #include "platform/surface/screen_font.h"
 #include "tests/support/testenv.h"
 
@@ -109,6 +110,30 @@ TEST(RasterSurface, PositionsRoundHalvesToEven)
     s.filledBox(85, 30, 85, 30, Black); // (8.5, 1.5) px -> (8, 2)
     s.filledBox(95, 30, 95, 30, Black); // 9.5 px -> 10
     EXPECT_EQ(rowPattern(s, 2, 0, 11, BlackRgb), "000000001010");
+}
+
+TEST(RasterSurface, EveryPositionTakesThePixelOfItsRoundedQuotient)
+{
+    // Halves of pixels and the doubles either side of them, with twips per
+    // pixel that divide exactly and ones that do not.
+    for (const float twips : {15.0f, 9.6f, 7.5f, 11.3f, 1440.0f / 144}) {
+        RasterSurface s(300, 1, White);
+        s.setTwipsPerPixel(twips, twips);
+        for (int half = 0; half < 2 * 290; ++half) {
+            const double centre = half * 0.5 * double(twips);
+            for (const double x : {centre, std::nextafter(centre, 0.0), std::nextafter(centre, 1e9),
+                                   centre + 1e-7, centre - 1e-7}) {
+                if (x < 0)
+                    continue;
+                const int expected = rt::CLng(x / double(twips));
+                s.filledBox(x, 0, x, 0, Black);
+                const std::string row = rowPattern(s, 0, 0, 299, BlackRgb);
+                ASSERT_EQ(row.find('1'), std::size_t(expected)) << x << " twips at " << twips;
+                ASSERT_EQ(row.rfind('1'), std::size_t(expected)) << x << " twips at " << twips;
+                s.filledBox(x, 0, x, 0, White);
+            }
+        }
+    }
 }
 
 TEST(RasterSurface, LineStopsShortOfItsEndPoint)
