@@ -187,11 +187,11 @@ QPoint RasterSurface::toDevice(double x, double y) const
 }
 
 // Every corner of every operation is converted, and a division takes several
-// times as long as a multiplication. The product by the reciprocal differs
-// from the correctly rounded quotient by less than 2^-21 while both are below
-// 2^30, so the two round to the same whole number unless they lie within
-// that of a half: nearer than 2^-19, and for anything out of the ordinary,
-// the quotient itself is rounded.
+// times as long as a multiplication. Below 2^30 the product by the reciprocal
+// differs from the correctly rounded quotient by less than 2^-21, so both
+// round to the same whole number unless one lies near a half. Within 2^-19 of
+// a half, and for anything out of the ordinary (huge, infinite, not a
+// number), the quotient itself is rounded, failing as CLng fails.
 rt::Long RasterSurface::devicePixel(double v, float twipsPerPixel, double pixelsPerTwip)
 {
     const double estimate = v * pixelsPerTwip;
