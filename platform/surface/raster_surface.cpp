@@ -52,6 +52,22 @@ QPen widePen(const QColor &color, int width)
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The pixel of a position in twips: v / twipsPerPixel rounded, as by CLng.
+// Every corner of every operation is converted, and a division takes several
+// times as long as a multiplication. Below 2^30 the product by the reciprocal
+// differs from the correctly rounded quotient by less than 2^-21, so both
+// round to the same whole number unless one lies near a half. Within 2^-19 of
+// a half, and for anything out of the ordinary (huge, infinite, not a
+// number), the quotient itself is rounded, failing as CLng fails.
+inline rt::Long devicePixel(double v, float twipsPerPixel, double pixelsPerTwip)
+{
+    const double estimate = v * pixelsPerTwip;
+    const double nearest = rt::roundHalfEven(estimate);
+    if (std::fabs(estimate) < 0x1p30 && 0.5 - std::fabs(estimate - nearest) > 0x1p-19)
+        return rt::Long(nearest);
+    return rt::CLng(v / double(twipsPerPixel));
+}
+
 } // namespace
 
 RasterSurface::RasterSurface(int widthPixels, int heightPixels, Color backColor)
@@ -184,21 +200,6 @@ QPoint RasterSurface::toDevice(double x, double y) const
     lastPoint_ = p;
     hasLastPoint_ = true;
     return p;
-}
-
-// Every corner of every operation is converted, and a division takes several
-// times as long as a multiplication. Below 2^30 the product by the reciprocal
-// differs from the correctly rounded quotient by less than 2^-21, so both
-// round to the same whole number unless one lies near a half. Within 2^-19 of
-// a half, and for anything out of the ordinary (huge, infinite, not a
-// number), the quotient itself is rounded, failing as CLng fails.
-rt::Long RasterSurface::devicePixel(double v, float twipsPerPixel, double pixelsPerTwip)
-{
-    const double estimate = v * pixelsPerTwip;
-    const double nearest = rt::roundHalfEven(estimate);
-    if (std::fabs(estimate) < 0x1p30 && 0.5 - std::fabs(estimate - nearest) > 0x1p-19)
-        return rt::Long(nearest);
-    return rt::CLng(v / double(twipsPerPixel));
 }
 
 QRect RasterSurface::devicePixels(double x1, double y1, double x2, double y2) const

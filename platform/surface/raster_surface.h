@@ -3,7 +3,6 @@
 // A position converts to the pixel of its twips divided by twips per pixel,
 // rounded to the nearest whole number with halves to even.
 
-#include "platform/runtime/numbers.h"
 #include "platform/surface/screen_font.h"
 #include "platform/surface/surface.h"
 
@@ -46,8 +45,6 @@ public:
 
 private:
     QPoint toDevice(double x, double y) const;
-    // The pixel of a length in twips: v / twipsPerPixel rounded (CLng).
-    static rt::Long devicePixel(double v, float twipsPerPixel, double pixelsPerTwip);
     // The image's pixels as a rectangle, and whether a pixel lies among them.
     QRect bounds() const { return QRect(QPoint(0, 0), size_); }
     bool inside(QPoint p) const
@@ -74,7 +71,7 @@ private:
     Color backColor_;
     float twipsPerPixelX_ = 15;
     float twipsPerPixelY_ = 15;
-    // Their reciprocals, for the fast way of devicePixel.
+    // Their reciprocals, for converting positions to pixels.
     double pixelsPerTwipX_ = 1.0 / 15;
     double pixelsPerTwipY_ = 1.0 / 15;
     QImage image_;
