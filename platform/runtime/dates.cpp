@@ -55,6 +55,10 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// Days from 0000-03-01, where the count of 400-year eras starts (years run
+// from March, so a leap day ends its year), to day 0.
+constexpr std::int64_t EraStartToDayZero = 693899;
+
 // Days from day 0 to the first of a month of the proleptic Gregorian calendar
 // (year 0 included, unlike QDate), for any year.
 std::int64_t firstOfMonth(std::int64_t year, int month)
@@ -64,9 +68,29 @@ std::int64_t firstOfMonth(std::int64_t year, int month)
     const std::int64_t yearOfEra = y - era * 400;
     const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    // Days from 0000-03-01, where the count of eras starts, to day 0.
-    constexpr std::int64_t EraStartToDayZero = 693899;
     return era * 146097 + dayOfEra - EraStartToDayZero;
+}
+
+struct CalendarDay {
+    int year;
+    int month;
+    int day;
+};
+
+// The year, month and day of a calendar day (days from day 0): the inverse of
+// firstOfMonth, the calendar QDate keeps for the years 100 to 9999. Worked
+// out here because a chart asks it of every day it draws.
+CalendarDay calendarDay(std::int64_t day)
+{
+    const std::int64_t fromEraStart = day + EraStartToDayZero;
+    const std::int64_t era = floorDiv(fromEraStart, 146097);
+    const std::int64_t dayOfEra = fromEraStart - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    return {int(era * 400 + yearOfEra + (month <= 2 ? 1 : 0)), month,
+            int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1)};
 }
 
 QDate calendarDate(std::int64_t day)
@@ -150,7 +174,10 @@ DateValue dateAtTime(DateValue date, DateValue timeOfDay)
 
 void splitDate(DateValue v, int &year, int &month, int &day)
 {
-    calendarDate(decompose(v).day).getDate(&year, &month, &day);
+    const CalendarDay d = calendarDay(decompose(v).day);
+    year = d.year;
+    month = d.month;
+    day = d.day;
 }
 
 void splitTime(DateValue v, int &hour, int &minute, int &second)
@@ -161,9 +188,9 @@ void splitTime(DateValue v, int &hour, int &minute, int &second)
     second = int(s % 60);
 }
 
-int year(DateValue v) { return calendarDate(decompose(v).day).year(); }
-int month(DateValue v) { return calendarDate(decompose(v).day).month(); }
-int day(DateValue v) { return calendarDate(decompose(v).day).day(); }
+int year(DateValue v) { return calendarDay(decompose(v).day).year; }
+int month(DateValue v) { return calendarDay(decompose(v).day).month; }
+int day(DateValue v) { return calendarDay(decompose(v).day).day; }
 
 int weekday(DateValue v)
 {

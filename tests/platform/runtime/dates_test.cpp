@@ -56,6 +56,19 @@ TEST(Dates, SplittingAValue)
     EXPECT_EQ((std::array{year(41075), month(41075), day(41075)}), (std::array{2012, 6, 15}));
 }
 
+TEST(Dates, EveryDayOfTheCalendarSplitsAsQDateHasIt)
+{
+    // 100-01-01 to 9999-12-31: leap years, centuries and 400-year eras.
+    const QDate epoch(1899, 12, 30);
+    for (int v = -657434; v <= 2958465; ++v) {
+        const QDate expected = epoch.addDays(v);
+        int y = 0, m = 0, d = 0;
+        splitDate(v, y, m, d);
+        ASSERT_EQ((std::array{y, m, d}), (std::array{expected.year(), expected.month(), expected.day()})) << v;
+    }
+    EXPECT_EQ((std::array{year(-0.5), month(-0.5), day(-0.5)}), (std::array{1899, 12, 30}));
+}
+
 TEST(Dates, WeekdayCountsFromSunday)
 {
     const struct { double v; int weekday; } cases[] = {
