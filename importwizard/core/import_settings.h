@@ -10,10 +10,12 @@
 #include <QPair>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace importwizard {
 
 class ImportSettingsPageView;
+class SourceRow;
 
 // The field names of the page's field lists, by list index.
 enum FieldListIndex : rt::Integer {
@@ -99,11 +101,26 @@ public:
     rt::Integer DateSeparatorListIndex() const { return idxDateSep; }
     rt::Integer DataSeparatorListIndex() const { return idxDataSep; }
 
+    // The trading date of the source line, read from its Date cell by the
+    // chosen date format and separator. A date that does not convert sets
+    // IsError and gives 10 October 1910. An empty Date cell appends the
+    // warning "No data for field 'Date' for date " + CR LF, leaves IsError
+    // clear and gives no date: the line is dropped, the file goes on.
+    std::optional<rt::DateValue> GetDate(const SourceRow &source);
+    // One price or volume field of the source line (fld: "Open", "High",
+    // "Low", "Close" or "Volume"). An empty cell gives -1, a cell that is no
+    // number (or beyond a Single) 0; either sets IsError and appends its
+    // warning line to Comment.
+    rt::Single GetSingle(const QString &fld, const SourceRow &source);
+
     // The cache of the company name fetched for the current file.
     const QString &InternetCompanyName() const { return mInternetCompanyName; }
     void setInternetCompanyName(const QString &name) { mInternetCompanyName = name; }
 
 private:
+    rt::DateValue ParseDate(const QString &text);
+    QString DateCellText(const SourceRow &source) const;
+
     std::array<rt::Integer, ColumnCount> idxField{};
     std::array<QString, ColumnCount> mFields;
     rt::Integer mFieldsCount = 0;
