@@ -7,8 +7,7 @@
 #include "chart/core/quote_file.h"
 #include "platform/db/database.h"
 #include "platform/runtime/errors.h"
-
-#include <QGuiApplication>
+#include "platform/ui/wait_cursor.h"
 
 namespace chart {
 
@@ -44,21 +43,9 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
     return id;
 }
 
-namespace {
-// The hourglass while a member works, set back however the member ends (a
-// failing reload must not leave the user with a wait cursor).
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-} // namespace
-
 void Plotvane::Update()
 {
-    const WaitCursor wait;
+    const ui::WaitCursor wait;
     UpdateFix2();
     // The old rows are kept in memory: when the download stores nothing, they
     // go back, so a service without data never wipes the symbol's history.
