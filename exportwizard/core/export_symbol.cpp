@@ -7,6 +7,7 @@
 
 #include "platform/db/database.h"
 #include "platform/runtime/errors.h"
+#include "wizardshared/log_entries.h"
 
 #include <optional>
 
@@ -47,14 +48,14 @@ void ExportSymbol(const QString &symbol, const clsExportSettings &settings, cons
     QString failure;
     try {
         exportRows(symbol, settings, page, file);
-        gLog += symbol + QStringLiteral(" - imported successfully\r\n");
+        gLog += wizardshared::logImportedSuccessfully(symbol);
         return;
     } catch (const rt::RuntimeError &e) {
         failure = e.description();
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     }
-    gLog += symbol + QStringLiteral(" - parser error. ") + failure + QStringLiteral("\r\n");
+    gLog += wizardshared::logParserError(symbol, failure);
     if (gConn && gConn->isOpen())
         gConn->close();
     file.reset(); // closed with what was written
