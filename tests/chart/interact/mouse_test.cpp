@@ -149,3 +149,141 @@ TEST_F(MouseFixture, RightEdgePressReadsTheDayAfterTheWindow)
     EXPECT_FALSE(boxIsEmpty());
     EXPECT_EQ(c->PreRecordDate(), dateText(4));
 }
+
+// A left drag moves the lines and the read-out along; into the date ruler
+// only the vertical line follows; into the ruler column nothing changes; a
+// drag with the left and right buttons held changes neither.
+TEST_F(MouseFixture, DragsMoveTheLinesWhereTheyMay)
+{
+    makeControl();
+    const QImage clean = picture();
+    press(Qt::LeftButton, {400, 100});
+    const struct {
+        const char *name;
+        QPoint at;
+        Qt::MouseButtons buttons;
+        int x, y; // where the lines then stand
+        int day;  // read out
+    } steps[] = {
+        // Day (800 - 600) x 131 / 750 + 1 = 35.93, rounded 36, less 1.
+        {"price area", {600, 200}, Qt::LeftButton, 600, 200, 35},
+        {"date ruler", {500, 310}, Qt::LeftButton, 500, 200, 52},
+        {"ruler column", {30, 150}, Qt::LeftButton, 500, 200, 52},
+        {"left and right held", {700, 250}, Qt::LeftButton | Qt::RightButton, 500, 200, 52},
+        {"right held", {700, 250}, Qt::RightButton, 500, 200, 52},
+        {"bottom panel", {300, 420}, Qt::LeftButton, 300, 420, 87},
+    };
+    for (const auto &k : steps) {
+        SCOPED_TRACE(k.name);
+        move(k.at, k.buttons);
+        expectLines(clean, picture(), k.x, k.y);
+        EXPECT_EQ(c->PreRecordDate(), dateText(k.day));
+    }
+    release(Qt::LeftButton, {300, 420});
+}
+
+// The tool-tip shows the day's values while the pointer lies strictly
+// between its high and low, whatever the buttons; not over a day whose high
+// equals its low, nor before the first drawing.
+TEST_F(MouseFixture, ToolTipOverTheBarOfTheDay)
+{
+    makeControl();
+    chart::ChartState &s = c->state();
+    const chart::draw::ChartLayout l(c->chartSurface());
+    const auto yOf = [&](double price) { return int(chart::draw::PriceY(l, s, price) / l.tppY); };
+    const int x = barX(70);
+    const int high = yOf(s.Series.HighPrices(70));
+    const int low = yOf(s.Series.LowPrices(70));
+    ASSERT_GT(low - high, 4);
+    const QString tip = chart::interact::ValueReadoutText(s, 70, "###.#0");
+
+    move({x, (high + low) / 2}, Qt::NoButton);
+    EXPECT_EQ(pic()->toolTip(), tip);
+    move({x, high - 2}, Qt::NoButton);
+    EXPECT_EQ(pic()->toolTip(), "");
+    move({x, low - 1}, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(pic()->toolTip(), tip);
+    move({x, (high + low) / 2}, Qt::LeftButton); // a drag: the tip follows as well
+    EXPECT_EQ(pic()->toolTip(), tip);
+
+    s.Series.HighPrices(70) = s.Series.LowPrices(70);
+    move({x, (high + low) / 2}, Qt::NoButton);
+    EXPECT_EQ(pic()->toolTip(), "");
+
+    s.Series.HighPrices(70) = s.Series.LowPrices(70) + 1;
+    s.PriceScale = 0;
+    move({x, (high + low) / 2}, Qt::NoButton);
+    EXPECT_EQ(pic()->toolTip(), "");
+}
+
+// The read-out text: dollar signs except for symbols containing ".", two
+// decimals without a leading zero, the date with the abbreviated month.
+TEST(ValueReadoutText, PatternsAndSymbols)
+{
+    chart::ChartState s;
+    s.Series.HighPrices(3) = 1234.5f;
+    s.Series.LowPrices(3) = 0.5f;
+    s.Series.ClosePrices(3) = 35.605f;
+    s.Series.TradingDates(3) = 41075; // 2012-06-15
+    const struct {
+        const char *symbol;
+        const char *pattern;
+        const char *want;
+    } cases[] = {
+        {"MSFT", "###.00", "   High: $1234.50   Low: $.50   Close: $35.61   Date: 15,Jun,2012"},
+        {"^DJI", "###.#0", "   High: $1234.50   Low: $.50   Close: $35.61   Date: 15,Jun,2012"},
+        {"BP.L", "###.00", "   High: 1234.50   Low: .50   Close: 35.61   Date: 15,Jun,2012"},
+    };
+    for (const auto &k : cases) {
+        s.Symbol = k.symbol;
+        EXPECT_EQ(chart::interact::ValueReadoutText(s, 3, k.pattern), k.want) << k.symbol;
+    }
+    EXPECT_EQ(testenv::errorNumberOf([&] { chart::interact::ValueReadoutText(s, 0, "###.00"); }), rt::ErrSubscript);
+}
+
+namespace {
+
+// Collects what picChart is asked to repaint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A drag repaints the two lines, where they were and where they are, and the
+// read-out box, not the chart; a drawing repaints the whole picture, also
+// when it fails part-way.
+TEST_F(MouseFixture, RepaintsOnlyWhatChanged)
+{
+    makeControl();
+    PaintSpy spy;
+    pic()->installEventFilter(&spy);
+    press(Qt::LeftButton, {400, 100});
+    QApplication::processEvents();
+    spy.painted = QRegion();
+
+    move({410, 110}, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const QPoint p : {QPoint(400, 300), QPoint(410, 300), QPoint(700, 100), QPoint(700, 110), QPoint(700, 8)})
+        EXPECT_TRUE(spy.painted.contains(p)) << p.x() << ", " << p.y();
+    for (const QPoint p : {QPoint(300, 200), QPoint(600, 400), QPoint(100, 8)})
+        EXPECT_FALSE(spy.painted.contains(p)) << p.x() << ", " << p.y();
+    release(Qt::LeftButton, {410, 110});
+
+    // A period setting that fails every drawing after the price bars.
+    settings::SaveSetting(settings::appName(), "Settings", "MA2", "x");
+    const QImage before = picture();
+    spy.painted = QRegion();
+    c->GoOneDayBackward();
+    QApplication::processEvents();
+    EXPECT_EQ(c->StartingIndex(), 2);
+    EXPECT_NE(picture(), before);
+    EXPECT_TRUE(spy.painted.contains(QRect(0, 0, kW, kH)));
+}
