@@ -20,6 +20,7 @@ class QMenu;
 namespace chart {
 
 class PicChart;
+enum class StoreMode;
 
 class Q_DECL_EXPORT Plotvane : public QWidget {
     Q_OBJECT
@@ -201,6 +202,8 @@ private:
     void stepBackward();
     void stepForward();
     void startUp();
+    // Download, storing the rows as mode says.
+    qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);
     // A message box with the control's default title when none is given.
