@@ -24,7 +24,7 @@ Font printerDefaultFont()
 {
     Font f;
     f.family = QStringLiteral("DejaVu Sans");
-    f.size = 7;
+    f.size = 6;
     return f;
 }
 
