@@ -141,6 +141,9 @@ public:
     Q_INVOKABLE float GetSmallestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
+    // Prints the current chart on one landscape page of the default printer
+    // (a PDF file where there is none); see chart/print/.
+    Q_INVOKABLE void DoPrint();
     Q_INVOKABLE QString PreRecordClose() const { return s_.PreRecordCloseText; }
     Q_INVOKABLE QString PreRecordDate() const { return s_.PreRecordDateText; }
     Q_INVOKABLE void Capture();

@@ -366,7 +366,7 @@ TEST(ControlInterface, MethodsStandInThePublishedOrder)
 {
     const char *published[] = {"GoOneDayBackward", "GoOneDayForward", "AddSymbol", "Download", "DrawChart",
                                "Refresh", "ZoomIn", "ZoomOut", "Update", "RemoveData", "ClearBuysSells",
-                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "PreRecordClose",
+                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "DoPrint", "PreRecordClose",
                                "PreRecordDate", "Capture", "MaxInt", "CheckVersion", "CheckVersion2",
                                "CheckVersion3", "DeleteDataFile", "UpdateFix1", "UpdateFix2", "Delay"};
     const QMetaObject &m = Plotvane::staticMetaObject;
