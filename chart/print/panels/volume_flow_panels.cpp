@@ -24,7 +24,6 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
 {
     if (PrintNoVolumeNoticeForIndex(c))
         return;
-    const PrintPanelGeometry &g = c.g;
     PrintReferenceLines(c);
 
     rt::Array<rt::Single> AD = PrintWorkArray();
@@ -33,11 +32,7 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
         [&] {
             // S = 0 (no volume over the window) fails at the first box.
             const rt::Single S = largerMagnitude(AD, c.Start, c.End);
-            const double w = PrintBoxHalfWidth(c.Start, c.End);
-            for (int i = c.End; i >= c.Start; --i) {
-                const auto day = rt::Integer(i);
-                PrintBox(c, day, w, g.CentredY(AD(day), S), g.middleLine(), surface::rgb(0, 148, 0));
-            }
+            PrintCentredBoxes(c, AD, S, surface::rgb(0, 148, 0));
             PrintPanelTicks(c, 220);
             // The labels show the largest value, not the scale.
             const QString label = FormatLargestValueLabel(AD, c.Start, c.End);
@@ -49,7 +44,6 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 {
     if (PrintNoVolumeNoticeForIndex(c))
         return;
-    const PrintPanelGeometry &g = c.g;
     PrintReferenceLines(c);
 
     // From 0 on the oldest day of the window, each newer day adding its volume
@@ -70,11 +64,7 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
-    const double w = PrintBoxHalfWidth(c.Start, c.End);
-    for (int i = c.End; i >= c.Start; --i) {
-        const auto day = rt::Integer(i);
-        PrintBox(c, day, w, g.CentredY(OBV(day), S), g.middleLine(), surface::rgb(0, 100, 0));
-    }
+    PrintCentredBoxes(c, OBV, S, surface::rgb(0, 100, 0));
 
     PrintPanelTicks(c, 220);
     const QString label = FormatVolumeLabel(S);
