@@ -59,7 +59,8 @@ bool PrintNoVolumeNoticeForIndex(const PrintPanelCall &c)
     if (!draw::IsIndexSymbol(c.d.Symbol))
         return false;
     c.printer.setForeColor(kBlack);
-    printAt(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(), QStringLiteral("No volume data is available"));
+    printAt(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(),
+            QStringLiteral("No volume data is available"));
     return true;
 }
 

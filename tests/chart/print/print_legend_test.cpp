@@ -102,7 +102,9 @@ TEST_F(PrintLegendTest, PanelRowsOfEveryKindWithPeriodsAsStored)
         Rows rows;
     } cases[] = {
         {2, {"swatch 500 #000000", "text 500 'RSI(9)'"}},
-        {4, {"swatch 500 #000000", "text 500 'Slow Stoch. %K(5)'", "swatch 600 #ff0000", "text 600 'Slow Stoch. %D(5)'"}},
+        {4,
+         {"swatch 500 #000000", "text 500 'Slow Stoch. %K(5)'", "swatch 600 #ff0000",
+          "text 600 'Slow Stoch. %D(5)'"}},
         {5, {"swatch 500 #00c800", "text 500 'MA Osc.(5 vs. 10)'"}},
         {6, {"swatch 500 #000000", "text 500 'Williams %R(14)'"}},
         {7, {"swatch 500 #009400", "text 500 'Accum./Distr.'"}},
