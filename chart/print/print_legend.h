@@ -9,29 +9,9 @@
 // separator row is a black bar from SW - 450 to SW - 70 at y + 12 .. y + 15.
 // SW is the printer's scale width, read afresh for every coordinate.
 
-#include "platform/runtime/numbers.h"
-#include "platform/surface/surface.h"
-
-#include <QString>
+#include "chart/print/print_page.h"
 
 namespace chart::print {
-
-// The overlay switches of the page and the parameters the overlays were
-// printed with.
-struct PrintedOverlays {
-    bool MovingAverage1 = false;
-    bool MovingAverage2 = false;
-    bool MovingAverage3 = false;
-    bool BollingerBands = false;
-    bool Envelopes = false;
-    rt::Integer MA1Period = 0;
-    rt::Integer MA2Period = 0;
-    rt::Integer MA3Period = 0;
-    rt::Integer BBandsPeriods = 0;
-    rt::Single BBandsDeviation = 0;
-    rt::Integer EnvelopesPeriods = 0;
-    rt::Integer EnvelopesOffset = 0;
-};
 
 // Prints the whole column. The panel kinds are read from "TopIndicator"
 // (default 1) and "BottomIndicator" (default 3); a kind that is missing from
@@ -39,6 +19,8 @@ struct PrintedOverlays {
 // and no rows. The periods in the texts are the settings' texts as stored. A
 // row that fails loses its swatch or text only; the rows after it keep their
 // places.
-void PrintLegendColumn(surface::Surface &printer, const QString &CompanyName, const PrintedOverlays &overlays);
+// The overlays' rows come from the switches of the job's inputs and the
+// parameters the overlays were printed with.
+void PrintLegendColumn(surface::Surface &printer, const PrintInputs &in, const PrintOverlayParameters &drawnWith);
 
 } // namespace chart::print

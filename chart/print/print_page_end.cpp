@@ -1,21 +1,29 @@
-#include "print_page_end.h"
+// The last stretch of the printed page: the two indicator panels, the legend
+// column and the end of the document.
 
 #include "chart/print/print_indicator_panel.h"
+#include "chart/print/print_legend.h"
+#include "chart/print/print_steps.h"
+#include "platform/runtime/errors.h"
 
 namespace chart::print {
 
-void PrintPanelsLegendAndEnd(surface::Surface &printer, rt::Long printAreaHeight, const PrintPanelData &panels,
-                             const QString &CompanyName, const PrintedOverlays &overlays)
+void PrintPageEnd(PrintPage &page)
 {
+    const PrintInputs &in = page.in;
+    const PrintPanelData panels{in.Symbol,        in.HighPrices,  in.LowPrices,       in.ClosePrices,
+                                in.TradingVolumes, in.StartingIndex, in.EndingIndex, page.PrintBarWidth};
     // Each panel prints the kind stored for it: a bottom kind that is not a
-    // number prints nothing, as the legend shows.
+    // number prints nothing, as the legend shows. A failure ends its panel only.
     for (const PrintPanel panel : {PrintPanel::Top, PrintPanel::Bottom}) {
         const rt::Integer kind = PrintPanelKind(panel);
-        rt::skipOnError(
-            [&] { PrintIndicatorPanel(printer, printAreaHeight, panels, rt::Integer(panel), kind); });
+        rt::skipOnError([&] {
+            PrintIndicatorPanel(page.printer, page.layout.PrintAreaHeight, panels, rt::Integer(panel), kind);
+        });
     }
-    PrintLegendColumn(printer, CompanyName, overlays);
-    rt::skipOnError([&] { printer.endDoc(); });
+    PrintLegendColumn(page.printer, in, page.overlays);
+    // The end of the document is attempted whatever failed before it.
+    rt::skipOnError([&] { page.printer.endDoc(); });
 }
 
 } // namespace chart::print

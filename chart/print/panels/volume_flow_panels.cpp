@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
         [&] {
             // S = 0 (no volume over the window) fails at the first box.
             const rt::Single S = largerMagnitude(AD, c.Start, c.End);
-            PrintCentredBoxes(c, AD, S, surface::rgb(0, 148, 0));
+            PrintCentredBoxes(c, AD, S, PrintColors::AccumulationDistribution);
             PrintPanelTicks(c, 220);
             // The labels show the largest value, not the scale.
             const QString label = FormatLargestValueLabel(AD, c.Start, c.End);
@@ -64,7 +65,7 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
-    PrintCentredBoxes(c, OBV, S, surface::rgb(0, 100, 0));
+    PrintCentredBoxes(c, OBV, S, PrintColors::OnBalanceVolume);
 
     PrintPanelTicks(c, 220);
     const QString label = FormatVolumeLabel(S);
@@ -92,7 +93,7 @@ void PrintChaikinPanel(const PrintPanelCall &c)
             // the drawing width left at 2.
             const rt::Single S = largerMagnitude(CH, c.Start, c.End);
             c.printer.setDrawWidth(2);
-            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, surface::rgb(148, 0, 0));
+            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, PrintColors::ChaikinOscillator);
             c.printer.setDrawWidth(1);
             PrintPanelTicks(c, 200);
             // The labels show the largest value, not the scale.

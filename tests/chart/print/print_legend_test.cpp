@@ -1,11 +1,12 @@
 #include "chart/print/print_legend.h"
-#include "chart/print/print_page_end.h"
+#include "chart/print/print_steps.h"
 #include "print_panel_fixture.h"
 #include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
 using namespace print_test;
-using chart::print::PrintedOverlays;
+using chart::print::PrintInputs;
+using chart::print::PrintOverlayParameters;
 using surface::RecordKind;
 using surface::rgb;
 
@@ -51,12 +52,18 @@ using Rows = std::vector<std::string>;
 
 class PrintLegendTest : public PrintPanelTest {
 protected:
-    Rows printLegend(const PrintedOverlays &o = {}, const QString &company = QStringLiteral("Acme Corp"))
+    Rows printLegend(const PrintOverlayParameters &o = {})
     {
         rec.clear();
-        chart::print::PrintLegendColumn(rec, company, o);
+        chart::print::PrintLegendColumn(rec, in, o);
         return legend(rec.records());
     }
+
+    PrintInputs in = [] {
+        PrintInputs i;
+        i.CompanyName = QStringLiteral("Acme Corp");
+        return i;
+    }();
 };
 
 TEST_F(PrintLegendTest, NoOverlayAndTwoVolumePanels)
@@ -70,10 +77,10 @@ TEST_F(PrintLegendTest, NoOverlayAndTwoVolumePanels)
 
 TEST_F(PrintLegendTest, OverlayRowsCarryTheParametersTheOverlaysWereDrawnWith)
 {
-    PrintedOverlays o;
-    o.MovingAverage1 = o.MovingAverage3 = o.BollingerBands = o.Envelopes = true;
-    o.MA1Period = 3;
-    o.MA3Period = 50;
+    in.MovingAverage1 = in.MovingAverage3 = in.BollingerBands = in.Envelopes = true;
+    PrintOverlayParameters o;
+    o.MA1 = 3;
+    o.MA3 = 50;
     o.BBandsPeriods = 20;
     o.BBandsDeviation = 2.5f;
     o.EnvelopesPeriods = 20;
@@ -91,7 +98,7 @@ TEST_F(PrintLegendTest, OverlayRowsCarryTheParametersTheOverlaysWereDrawnWith)
                     "swatch 1100 #ff0000", "text 1100 'Fast Stoch. %D(5)'", "bar 1212"}));
 
     testenv::LocaleGuard german("de_DE");
-    o.MovingAverage1 = o.MovingAverage3 = o.Envelopes = false;
+    in.MovingAverage1 = in.MovingAverage3 = in.Envelopes = false;
     EXPECT_EQ(printLegend(o)[3], "text 400 'Bollinger Bands(20,2,5)'");
 }
 
@@ -133,7 +140,8 @@ TEST_F(PrintLegendTest, AKindThatIsNotANumberGetsTheSeparatorAloneAndALongNameIs
     save(QStringLiteral("TopIndicator"), QStringLiteral("x"));
     save(QStringLiteral("BottomIndicator"), QStringLiteral("99999"));
     const QString name(300, QLatin1Char('W'));
-    EXPECT_EQ(printLegend({}, name),
+    in.CompanyName = name;
+    EXPECT_EQ(printLegend(),
               (Rows{"swatch 300 #000000", "text 300 '" + name.toStdString() + "'", "bar 412", "bar 512", "bar 612"}));
 }
 
@@ -141,8 +149,18 @@ class PrintPageEndTest : public PrintPanelTest {
 protected:
     void printEnd()
     {
-        const chart::print::PrintPanelData data{symbol, high, low, close, volume, 1, 30, barWidth(1, 30)};
-        chart::print::PrintPanelsLegendAndEnd(rec, kH, data, QStringLiteral("Acme"), {});
+        PrintInputs in;
+        in.Symbol = symbol;
+        in.HighPrices = high;
+        in.LowPrices = low;
+        in.ClosePrices = close;
+        in.TradingVolumes = volume;
+        in.StartingIndex = 1;
+        in.EndingIndex = 30;
+        chart::print::PrintPage page(rec, in);
+        page.layout.PrintAreaHeight = kH;
+        page.PrintBarWidth = barWidth(1, 30);
+        chart::print::PrintPageEnd(page);
     }
     // Records inside the band of panel 1 or 2.
     int inPanel(int panel) const
