@@ -42,4 +42,8 @@ constexpr surface::Color MACDHistogram = rgb(58, 110, 165);
 constexpr surface::Color MACDLine = Black;
 constexpr surface::Color MACDSignal = rgb(255, 0, 0);
 
+// Legend swatches that differ from the series they name.
+constexpr surface::Color OnBalanceVolumeSwatch = rgb(0, 128, 0);
+constexpr surface::Color MACDSwatch = rgb(148, 0, 0);
+
 } // namespace chart::print::PrintColors
