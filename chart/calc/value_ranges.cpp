@@ -50,9 +50,9 @@ QString leftChars(const QString &text, qsizetype count)
     return text.left(count);
 }
 
-// The short label of a scale value: its grouped whole-number text with the
-// last six characters cut for " M" above a million, else the last two for " T".
-QString shortScaleLabel(rt::Single value)
+} // namespace
+
+QString ShortScaleLabel(rt::Single value)
 {
     QString digits;
     QString label;
@@ -63,8 +63,6 @@ QString shortScaleLabel(rt::Single value)
         rt::skipOnError([&] { label = leftChars(digits, digits.size() - 2) + QStringLiteral(" T"); });
     return label;
 }
-
-} // namespace
 
 template <class T>
 rt::Single GetSmallestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
@@ -114,7 +112,7 @@ QString FormatLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt
 {
     rt::Single largest = 0;
     rt::skipOnError([&] { largest = GetLargestValue(array, start, end); });
-    return shortScaleLabel(largest);
+    return ShortScaleLabel(largest);
 }
 
 template <class T>
@@ -124,7 +122,7 @@ QString FormatHalfLargestValueLabel(const rt::Array<T> &array, rt::Integer start
     rt::skipOnError([&] { largest = GetLargestValue(array, start, end); });
     rt::Single half = 0;
     rt::skipOnError([&] { half = rt::sdiv(largest, 2); });
-    return shortScaleLabel(half);
+    return ShortScaleLabel(half);
 }
 
 rt::Integer MaxInt(rt::Integer a, rt::Integer b)

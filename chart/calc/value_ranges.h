@@ -50,6 +50,9 @@ QString FormatLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt
 template <class T>
 QString FormatHalfLargestValueLabel(const rt::Array<T> &array, rt::Integer start, rt::Integer end);
 
+// The short label of one value, as the two routines above form it; never fails.
+QString ShortScaleLabel(rt::Single value);
+
 // a when b < a, otherwise b.
 rt::Integer MaxInt(rt::Integer a, rt::Integer b);
 

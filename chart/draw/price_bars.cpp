@@ -1,8 +1,8 @@
 #include "price_bars.h"
 
+#include "chart/core/day_marks.h"
 #include "chart/draw/chart_layout.h"
 #include "chart/draw/draw_arrow.h"
-#include "platform/runtime/format.h"
 
 namespace chart::draw {
 
@@ -82,10 +82,10 @@ private:
     {
         if (!marks_)
             return;
-        const QString date = rt::dateText(s_.Series.TradingDates(i));
-        if (s_.BuyDates.contains(date, Qt::CaseInsensitive))
+        const QString date = MarkText(s_.Series.TradingDates(i));
+        if (IsMarked(s_.BuyDates, date))
             DrawArrow(surface_, l_.deviceX(x), l_.deviceY(buyY), true);
-        if (s_.SellDates.contains(date, Qt::CaseInsensitive))
+        if (IsMarked(s_.SellDates, date))
             DrawArrow(surface_, l_.deviceX(x), l_.deviceY(sellY), false);
     }
 

@@ -28,11 +28,19 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
+// Every test starts from a settings store of its own, so what one test saves
+// never reaches the next one run in the same process.
+class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo &) override { testenv::freshSettingsStore(); }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,80 @@
+#include "print_panels.h"
+
+#include "chart/calc/moving_averages.h"
+#include "chart/calc/oscillators.h"
+#include "chart/calc/single_math.h"
+#include "chart/print/print_values.h"
+#include "platform/runtime/format.h"
+
+namespace chart::print {
+
+void PrintDirectionalMovementPanel(const PrintPanelCall &c)
+{
+    const PrintPanelGeometry &g = c.g;
+    // The two ratio series cover the window and the day after it.
+    const rt::Integer last = rt::iadd(c.End, 1);
+    rt::Array<rt::Single> plusDI(c.Start, last);
+    rt::Array<rt::Single> minusDI(c.Start, last);
+    PrintReferenceLines(c);
+    const rt::Integer N = PrintPanelSetting(QStringLiteral("DMI"), 14);
+
+    // Days the calculation did not reach (from the first day whose average
+    // true range is 0) keep 0 and run along the bottom line.
+    WithRecoveryPoint([&] { calc::CalculateDMI(c.d.High, c.d.Low, c.d.Close, plusDI, minusDI, c.Start, last, N); },
+                      [&] {
+                          const auto y = [&](double v) { return g.FractionY(v); };
+                          c.printer.setDrawWidth(2);
+                          PrintLineSeries(c, plusDI, y, surface::rgb(0, 255, 0));
+                          PrintLineSeries(c, minusDI, y, surface::rgb(255, 0, 0));
+                          c.printer.setDrawWidth(1);
+                          PrintPanelTicks(c, 200);
+                          PrintPanelLabels(c, {120, QStringLiteral("1.0")}, {120, QStringLiteral("0.5")},
+                                           {160, QStringLiteral("0")});
+                      });
+}
+
+void PrintMACDPanel(const PrintPanelCall &c)
+{
+    const PrintPanelGeometry &g = c.g;
+    rt::Array<rt::Single> firstAverage = PrintWorkArray();
+    rt::Array<rt::Single> secondAverage = PrintWorkArray();
+    rt::Array<rt::Single> macd = PrintWorkArray();
+    rt::Array<rt::Single> signal = PrintWorkArray();
+    rt::Array<rt::Single> histogram = PrintWorkArray();
+    PrintReferenceLines(c);
+    const rt::Integer a = PrintPanelSetting(QStringLiteral("MACDFirst"), 12);
+    const rt::Integer b = PrintPanelSetting(QStringLiteral("MACDSecond"), 26);
+    const rt::Integer sig = PrintPanelSetting(QStringLiteral("MACDSignal"), 9);
+
+    // The MACD line through End + sig + 1, so that the signal line, seeded at
+    // End + 1, averages sig values of it.
+    const rt::Integer lineLast = rt::iadd(rt::iadd(c.End, sig), 1);
+    calc::CalculateEMA(c.d.Close, firstAverage, c.Start, lineLast, a);
+    calc::CalculateEMA(c.d.Close, secondAverage, c.Start, lineLast, b);
+    for (int i = c.Start; i <= lineLast; ++i)
+        macd(i) = calc::single::sub(firstAverage(i), secondAverage(i));
+    const rt::Integer signalLast = rt::iadd(c.End, 1);
+    calc::CalculateEMA(macd, signal, c.Start, signalLast, sig);
+    for (int i = c.Start; i <= signalLast; ++i)
+        histogram(i) = calc::single::sub(macd(i), signal(i));
+
+    // The MACD line alone sets the scale; with S = 0 no day is drawn.
+    const rt::Single S = LargestValueAbs(macd, c.Start, c.End);
+    if (S != 0) {
+        const double w = PrintBoxHalfWidth(c.Start, c.End);
+        const auto y = [&](double v) { return g.CentredY(v, S); };
+        for (int i = c.End; i >= c.Start; --i) {
+            const auto day = rt::Integer(i);
+            const auto before = rt::iadd(day, 1);
+            PrintBox(c, day, w, y(histogram(day)), g.middleLine(), surface::rgb(58, 110, 165));
+            PrintSegment(c, day, y(macd(before)), y(macd(day)), 0);
+            PrintSegment(c, day, y(signal(before)), y(signal(day)), surface::rgb(255, 0, 0));
+        }
+    }
+
+    PrintPanelTicks(c, 220);
+    const QString scale = rt::formatSingle(S, QStringLiteral("####0.0"));
+    PrintPanelLabels(c, {120, scale}, {160, QStringLiteral("0")}, {120, QLatin1Char('-') + scale});
+}
+
+} // namespace chart::print

@@ -1,0 +1,44 @@
+#include "print_panels.h"
+
+#include "chart/calc/moving_averages.h"
+#include "chart/calc/single_math.h"
+#include "platform/runtime/format.h"
+
+#include <cmath>
+
+namespace chart::print {
+
+void PrintMovingAverageOscillatorPanel(const PrintPanelCall &c)
+{
+    PrintReferenceLines(c);
+    const rt::Integer fast = PrintPanelSetting(QStringLiteral("MAOscillatorFast"), 5);
+    const rt::Integer slow = PrintPanelSetting(QStringLiteral("MAOscillatorSlow"), 10);
+
+    rt::Array<rt::Single> oscillator = PrintWorkArray();
+    rt::Array<rt::Single> fastAverage = PrintWorkArray();
+    rt::Array<rt::Single> slowAverage = PrintWorkArray();
+    calc::CalculateMA(c.d.Close, fastAverage, c.Start, c.End, fast);
+    calc::CalculateMA(c.d.Close, slowAverage, c.Start, c.End, slow);
+    // Formed through End + slow; the averages hold 0 after End.
+    const rt::Integer last = rt::iadd(c.End, slow);
+    for (int i = c.Start; i <= last; ++i)
+        oscillator(i) = calc::single::sub(fastAverage(i), slowAverage(i));
+
+    rt::Single S = 0;
+    for (int i = c.Start; i <= c.End; ++i)
+        if (std::fabs(oscillator(i)) > S)
+            S = std::fabs(oscillator(i));
+
+    // Upward from the middle line for a positive value; S = 0 fails at the first box.
+    const double w = PrintBoxHalfWidth(c.Start, c.End);
+    for (int i = c.End; i >= c.Start; --i) {
+        const auto day = rt::Integer(i);
+        PrintBox(c, day, w, c.g.CentredY(oscillator(day), S), c.g.middleLine(), surface::rgb(0, 200, 0));
+    }
+
+    PrintPanelTicks(c, 220);
+    const QString scale = rt::formatSingle(S, QStringLiteral("####0.0"));
+    PrintPanelLabels(c, {120, scale}, {160, QStringLiteral("0")}, {120, QLatin1Char('-') + scale});
+}
+
+} // namespace chart::print

@@ -1,0 +1,115 @@
+#include "print_panels.h"
+
+#include "chart/calc/oscillators.h"
+#include "chart/print/print_values.h"
+
+#include <cmath>
+
+namespace chart::print {
+
+namespace {
+
+// The larger of the window's largest value and the magnitude of its smallest,
+// compared in double precision: the centred scale of a series of either sign.
+rt::Single largerMagnitude(const rt::Array<rt::Single> &series, rt::Integer start, rt::Integer end)
+{
+    const double largest = LargestValue(series, start, end);
+    const double smallest = std::fabs(double(SmallestValue(series, start, end)));
+    return rt::CSng(largest > smallest ? largest : smallest);
+}
+
+} // namespace
+
+void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
+{
+    if (PrintNoVolumeNoticeForIndex(c))
+        return;
+    const PrintPanelGeometry &g = c.g;
+    PrintReferenceLines(c);
+
+    rt::Array<rt::Single> AD = PrintWorkArray();
+    WithRecoveryPoint(
+        [&] { calc::CalculateAccumulationDistribution(c.d.High, c.d.Low, c.d.Close, c.d.Volume, AD, c.Start, c.End); },
+        [&] {
+            // S = 0 (no volume over the window) fails at the first box.
+            const rt::Single S = largerMagnitude(AD, c.Start, c.End);
+            const double w = PrintBoxHalfWidth(c.Start, c.End);
+            for (int i = c.End; i >= c.Start; --i) {
+                const auto day = rt::Integer(i);
+                PrintBox(c, day, w, g.CentredY(AD(day), S), g.middleLine(), surface::rgb(0, 148, 0));
+            }
+            PrintPanelTicks(c, 220);
+            // The labels show the largest value, not the scale.
+            const QString label = FormatLargestValueLabel(AD, c.Start, c.End);
+            PrintPanelLabels(c, {100, label}, {160, QStringLiteral("0")}, {100, QLatin1Char('-') + label});
+        });
+}
+
+void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
+{
+    if (PrintNoVolumeNoticeForIndex(c))
+        return;
+    const PrintPanelGeometry &g = c.g;
+    PrintReferenceLines(c);
+
+    // From 0 on the oldest day of the window, each newer day adding its volume
+    // when its close rose and subtracting it when it fell.
+    rt::Array<rt::Single> OBV = PrintWorkArray();
+    OBV(c.End) = 0;
+    for (int i = rt::isub(c.End, 1); i >= c.Start; --i) {
+        const auto day = rt::Integer(i);
+        const auto before = rt::iadd(day, 1);
+        const double previous = OBV(before);
+        if (c.d.Close(day) > c.d.Close(before))
+            OBV(day) = rt::CSng(previous + c.d.Volume(day));
+        else if (c.d.Close(day) < c.d.Close(before))
+            OBV(day) = rt::CSng(previous - c.d.Volume(day));
+        else
+            OBV(day) = OBV(before);
+    }
+
+    // S = 0 fails at the first box.
+    rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
+    const double w = PrintBoxHalfWidth(c.Start, c.End);
+    for (int i = c.End; i >= c.Start; --i) {
+        const auto day = rt::Integer(i);
+        PrintBox(c, day, w, g.CentredY(OBV(day), S), g.middleLine(), surface::rgb(0, 100, 0));
+    }
+
+    PrintPanelTicks(c, 220);
+    const QString label = FormatVolumeLabel(S);
+    PrintPanelLabels(c, {100, label}, {160, QStringLiteral("0")}, {100, QLatin1Char('-') + label});
+}
+
+void PrintChaikinPanel(const PrintPanelCall &c)
+{
+    if (PrintNoVolumeNoticeForIndex(c))
+        return;
+    const PrintPanelGeometry &g = c.g;
+    PrintReferenceLines(c);
+
+    rt::Array<rt::Single> CH = PrintWorkArray();
+    const rt::Integer shortPeriod = PrintPanelSetting(QStringLiteral("ChaikinShort"), 3);
+    const rt::Integer longPeriod = PrintPanelSetting(QStringLiteral("ChaikinLong"), 10);
+    WithRecoveryPoint(
+        [&] {
+            calc::CalculateChaikin(c.d.High, c.d.Low, c.d.Close, c.d.Volume, CH, c.Start, c.End, shortPeriod,
+                                   longPeriod);
+        },
+        [&] {
+            // The oldest days, which the oscillator does not reach, hold 0 and
+            // take part in the scale. S = 0 fails at the first segment, with
+            // the drawing width left at 2.
+            const rt::Single S = largerMagnitude(CH, c.Start, c.End);
+            c.printer.setDrawWidth(2);
+            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, surface::rgb(148, 0, 0));
+            c.printer.setDrawWidth(1);
+            PrintPanelTicks(c, 200);
+            // The labels show the largest value, not the scale.
+            const QString label = FormatLargestValueLabel(CH, c.Start, c.End);
+            PrintPanelLabels(c, {120, QLatin1Char(' ') + label}, {160, QStringLiteral("0")},
+                             {120, QLatin1Char('-') + label});
+        });
+}
+
+} // namespace chart::print

@@ -1,0 +1,74 @@
+#include "print_values.h"
+
+#include "chart/calc/value_ranges.h"
+#include "platform/runtime/format.h"
+
+namespace chart::print {
+
+template <class T>
+rt::Single LargestValue(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
+{
+    return calc::GetLargestValue(a, from, to);
+}
+
+template <class T>
+rt::Single SmallestValue(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
+{
+    return calc::GetSmallestValue(a, from, to);
+}
+
+rt::Single LargestValueAbs(const rt::Array<rt::Single> &a, rt::Integer from, rt::Integer to)
+{
+    // The scan starts from a(from) as it is and takes magnitudes from there on,
+    // so only an empty range shows the sign.
+    if (to < from)
+        return a(from);
+    return calc::GetLargestValueAbs(a, from, to);
+}
+
+rt::Single LowestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
+{
+    return calc::GetLowestInWindow(a, i, n);
+}
+
+rt::Single HighestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
+{
+    return calc::GetHighestInWindow(a, i, n);
+}
+
+rt::Single SmoothedLowestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
+{
+    return calc::GetSmoothedLowestInWindow(a, i, n);
+}
+
+rt::Single SmoothedHighestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
+{
+    return calc::GetSmoothedHighestInWindow(a, i, n);
+}
+
+QString FormatVolumeLabel(rt::Single &x)
+{
+    if (!(x > 100))
+        return QString();
+    x = rt::CSng(x / 1000.0);
+    if (x <= 100)
+        return rt::formatSingle(x, QStringLiteral("####0.0")) + QStringLiteral(" T");
+    x = rt::CSng(x / 1000.0);
+    if (x <= 100)
+        return rt::formatSingle(x, QStringLiteral("####0.0")) + QStringLiteral(" M");
+    x = rt::CSng(x / 1000.0);
+    return rt::formatSingle(x, QStringLiteral("####0.00")) + QStringLiteral(" B");
+}
+
+template <class T>
+QString FormatLargestValueLabel(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
+{
+    return calc::ShortScaleLabel(LargestValue(a, from, to));
+}
+
+template rt::Single LargestValue(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
+template rt::Single LargestValue(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
+template rt::Single SmallestValue(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
+template QString FormatLargestValueLabel(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
+
+} // namespace chart::print
