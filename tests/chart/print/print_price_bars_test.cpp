@@ -189,3 +189,35 @@ TEST_F(PriceBarsTest, UnknownStylePrintsNoBars)
     EXPECT_TRUE(ofKind(RecordKind::Polygon).empty());
     EXPECT_FALSE(linesIn(PrintColors::MovingAverage1).empty());
 }
+
+// 130 days: 5850 / 131 pixels a day, the newest day one bar width left of the
+// plot's right edge, the oldest one bar width right of its left edge.
+TEST_F(PriceBarsTest, WindowOf130Days)
+{
+    chart(std::vector<Day>(130, Day{10, 11, 9, 10}), 1, 8, 12);
+    s.ChartType = chart::HighLowClose;
+    print();
+    const auto lines = barLines();
+    ASSERT_EQ(lines.size(), 260u);
+    EXPECT_FLOAT_EQ(lines.front().x1, float(PlotRight - float(5850.0 / 131)));
+    // The bar width is a Single: 130 of them fall short of 5850 by a hair.
+    EXPECT_NEAR(lines.back().x2, 250 + 5850.0 / 131, 1e-3);
+}
+
+// A window at index 0 reads no prices: no bars and no arrows, the page
+// still ends.
+TEST_F(PriceBarsTest, IndexZeroWindowPrintsNoBars)
+{
+    for (rt::Long style : {chart::Standard, chart::HighLowClose, chart::Candlestick}) {
+        threeDays(style);
+        s.StartingIndex = 0;
+        s.EndingIndex = 0;
+        s.BuyDates = dateOf(1);
+        s.MovingAverage1 = -1;
+        print();
+        EXPECT_TRUE(barLines().empty()) << style;
+        EXPECT_TRUE(ofKind(RecordKind::Box).empty());
+        EXPECT_TRUE(ofKind(RecordKind::Polygon).empty());
+        EXPECT_EQ(printer.records().back().kind, RecordKind::EndDoc);
+    }
+}
