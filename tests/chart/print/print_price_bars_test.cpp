@@ -100,7 +100,7 @@ TEST_F(PriceBarsTest, CandlesRisingFallingAndFlat)
     // 5850 / 4 = 1462.5 pixels a day: the widest bodies, 24 each side.
     const Day &rising = ThreeDays[0];
     expectLine(lines[0], x(1), y(rising.close), x(1), y(rising.high));
-    expectLine(lines[1], x(1), y(rising.low), x(1), y(rising.open));
+    expectLine(lines[1], x(1), y(rising.open), x(1), y(rising.low));
     expectLine(boxes[0], x(1) + 24, y(rising.open), x(1) - 24, y(rising.close));
     EXPECT_EQ(boxes[0].state.fillColor, PrintColors::White);
     const Day &falling = ThreeDays[1];
