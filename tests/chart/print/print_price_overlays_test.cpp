@@ -83,7 +83,9 @@ TEST_F(OverlaysTest, NothingWhenAllAreOff)
                              PrintColors::Envelopes})
         EXPECT_TRUE(linesIn(c).empty());
     for (const Record &r : ofKind(RecordKind::Line))
-        EXPECT_EQ(r.state.drawWidth, 1);
+        if (r.y1 < TwoThirds || r.y2 < TwoThirds) { // the panels below draw their own widths
+            EXPECT_EQ(r.state.drawWidth, 1);
+        }
 }
 
 // Period 1 runs through the closes of the shown days, the last segment to
