@@ -16,6 +16,7 @@ QString errorText(std::int32_t number)
     case ErrSubscript: return QStringLiteral("Subscript out of range");
     case ErrDivisionByZero: return QStringLiteral("Division by zero");
     case ErrTypeMismatch: return QStringLiteral("Type mismatch");
+    case ErrBadFileName: return QStringLiteral("Bad file name or number");
     case ErrFileNotFound: return QStringLiteral("File not found");
     case ErrFileAlreadyOpen: return QStringLiteral("File already open");
     case ErrPermissionDenied: return QStringLiteral("Permission denied");

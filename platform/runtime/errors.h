@@ -15,6 +15,7 @@ enum ErrorNumber : std::int32_t {
     ErrSubscript = 9,
     ErrDivisionByZero = 11,
     ErrTypeMismatch = 13,
+    ErrBadFileName = 52,
     ErrFileNotFound = 53,
     ErrFileAlreadyOpen = 55,
     ErrPermissionDenied = 70,

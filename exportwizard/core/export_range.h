@@ -1,0 +1,40 @@
+#pragma once
+// Which stored days an export keeps: every day, the days of the From-To
+// pickers (compared whole, time of day included), or the days from a cutoff
+// counted back from the newest stored day of the whole price table.
+
+#include "export_form.h"
+
+#include "platform/runtime/numbers.h"
+
+namespace db {
+class Connection;
+}
+
+namespace exportwizard {
+
+// The newest Date over all symbols. An empty price table has no newest date
+// and fails with "Invalid use of Null" (94).
+rt::DateValue NewestStoredDate(db::Connection &conn);
+
+// The first day kept by "Last" at a position of the years list: 0 is 1 January
+// of the newest day's year, 1 to 4 the same day 1, 3, 5 or 10 years earlier
+// (a day past its month's end runs on: 29 February gives 1 March), any other
+// position the newest day itself.
+rt::DateValue LastCutoff(rt::DateValue newest, int yearsPosition);
+
+struct RowFilter {
+    RangeOption range = RangeOption::None;
+    rt::DateValue from = 0; // FromTo: dBegin; Last: the cutoff
+    rt::DateValue to = 0;   // FromTo: dEnd
+
+    // Whether rows are looked at by date at all.
+    bool usesDate() const { return range == RangeOption::FromTo || range == RangeOption::Last; }
+    bool passes(rt::DateValue day) const;
+};
+
+// The filter of the page's range choice; "Last" asks the database for the
+// newest stored date.
+RowFilter rowFilterOf(const ExportForm &page, db::Connection &conn);
+
+} // namespace exportwizard

@@ -1,0 +1,66 @@
+#include "export_symbol.h"
+
+#include "export_file.h"
+#include "export_line.h"
+#include "export_range.h"
+#include "modmain.h"
+
+#include "platform/db/database.h"
+#include "platform/runtime/errors.h"
+#include "wizardshared/log_entries.h"
+
+#include <optional>
+
+namespace exportwizard {
+
+namespace {
+
+const QString RowSourceSql = QStringLiteral(
+    "SELECT Stock_Info_t.Symbol AS Symbol_, Stock_Info_t.CompanyName AS CompanyName_, "
+    "Hist_Prices_t.Date AS Date_, Hist_Prices_t.Open AS Open_, Hist_Prices_t.High AS High_, "
+    "Hist_Prices_t.Low AS Low_, Hist_Prices_t.Close AS Close_, Hist_Prices_t.Volume AS Volume_ "
+    "FROM Stock_Info_t INNER JOIN Hist_Prices_t ON Stock_Info_t.ID = Hist_Prices_t.Stock_Info_ID "
+    "WHERE Stock_Info_t.Symbol = ?");
+
+void exportRows(const QString &symbol, const clsExportSettings &settings, const ExportForm &page,
+                std::optional<ExportFile> &file)
+{
+    openConnection();
+    const RowFilter filter = rowFilterOf(page, *gConn);
+    db::Recordset rows = gConn->query(RowSourceSql, {symbol.toUpper()});
+    file.emplace(exportFilePath(page.txtOutputFolder, symbol));
+    const ExportColumns columns = exportColumns(page);
+    static DateTexts dates;
+    dates.prepare(settings.DateFormat);
+    const QString dateField = QStringLiteral("Date_");
+    for (; !rows.eof(); rows.moveNext()) {
+        if (filter.usesDate() && !filter.passes(rows.date(dateField)))
+            continue;
+        file->writeLine(buildLine(rows, columns, settings, dates));
+    }
+    file->close();
+    rows.close();
+}
+
+} // namespace
+
+void ExportSymbol(const QString &symbol, const clsExportSettings &settings, const ExportForm &page)
+{
+    std::optional<ExportFile> file;
+    QString failure;
+    try {
+        exportRows(symbol, settings, page, file);
+        gLog += wizardshared::logImportedSuccessfully(symbol);
+        return;
+    } catch (const rt::RuntimeError &e) {
+        failure = e.description();
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    gLog += wizardshared::logParserError(symbol, failure);
+    if (gConn && gConn->isOpen())
+        gConn->close();
+    file.reset(); // closed with what was written
+}
+
+} // namespace exportwizard

@@ -1,0 +1,18 @@
+#pragma once
+// ExportSymbol: writes one symbol's stored prices to its export file and adds
+// one entry to gLog. Failures never leave it: they become the entry
+// symbol + " - parser error. " + description, gConn is closed (the next
+// symbol opens it again) and the file keeps the lines written so far.
+
+#include "export_form.h"
+#include "export_settings.h"
+
+#include <QString>
+
+namespace exportwizard {
+
+// page: the settings page's columns, range and output folder, which agree with
+// settings (filled from the same page at the start of the run).
+void ExportSymbol(const QString &symbol, const clsExportSettings &settings, const ExportForm &page);
+
+} // namespace exportwizard

@@ -1,0 +1,24 @@
+#pragma once
+// The export wizard's globals: the current settings object, the one database
+// connection of the run and the run's log.
+
+#include "export_settings.h"
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <memory>
+
+namespace exportwizard {
+
+extern clsExportSettings gSettings;          // replaced by a fresh one at every export
+extern std::unique_ptr<db::Connection> gConn; // null until first used
+extern QString gLog;                          // one entry per symbol, each ended by CR LF
+
+// The wizards' database: the product folder ("Config", "AppPath") + "\hist.mdb".
+QString databasePath();
+
+// Opens gConn on hist.mdb, creating it when missing or reopening it when closed.
+void openConnection();
+
+} // namespace exportwizard

@@ -1,0 +1,195 @@
+// The export engine on a real hist.mdb, writing real files.
+
+#include "export_fixture.h"
+
+#include "exportwizard/core/export_range.h"
+#include "exportwizard/core/export_symbol.h"
+
+#include "platform/runtime/dates.h"
+
+using namespace exportwizard;
+using exporttest::ExportTest;
+
+namespace {
+
+void run(const ExportForm &page, const QStringList &symbols)
+{
+    gSettings = clsExportSettings();
+    gSettings.GetFromForm(page);
+    gLog.clear();
+    for (const QString &s : symbols)
+        ExportSymbol(s, gSettings, page);
+}
+
+QString ok(const QString &symbol)
+{
+    return symbol + " - imported successfully\r\n";
+}
+
+QString failed(const QString &symbol, const QString &why)
+{
+    return symbol + " - parser error. " + why + "\r\n";
+}
+
+} // namespace
+
+TEST_F(ExportTest, LineFollowsColumnsSeparatorsAndLocale)
+{
+    addPrice(addSymbol("MSFT", QString::fromUtf8("Microsoft Soci\u00e9t\u00e9")), rt::dateSerial(2007, 12, 31));
+    enum { Skip, Symbol, Date, Open, High, Low, Close, Volume, Company };
+    const struct {
+        const char *locale;
+        std::array<int, 8> fields;
+        int separator, format, dateSeparator;
+        QByteArray line;
+    } cases[] = {
+        {"en_US", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31/12/2007;35.5;36;35;35.6;900;"},
+        {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31.12.2007;35,5;36;35;35,6;900;"},
+        {"en_US", {Symbol, Skip, Close, Close, Skip, Skip, Skip, Date}, 0, 1, 2, "MSFT,,35.6,35.6,,,,31122007"},
+        {"en_US", {Date, Skip, Skip, Skip, Skip, Skip, Skip, Skip}, 2, 3, 0, "12.31.2007\t\t\t\t\t\t\t"},
+        {"en_US", {Date, Company, Volume, Skip, Skip, Skip, Skip, Skip}, 3, 2, 1, "12/31/07 Microsoft Soci\xe9t\xe9 900     "},
+        {"en_US", {Date, Date, Skip, Skip, Skip, Skip, Skip, Skip}, 1, 0, 2, "311207;311207;;;;;;"},
+    };
+    for (const auto &c : cases) {
+        testenv::LocaleGuard locale(c.locale);
+        page.cbDataField = c.fields;
+        page.cbSeparator = c.separator;
+        page.cbDateFormat = c.format;
+        page.cbDateSeparator = c.dateSeparator;
+        run(page, {"MSFT"});
+        EXPECT_EQ(gLog, ok("MSFT"));
+        EXPECT_EQ(fileBytes("MSFT"), c.line + "\r\n") << c.line.toStdString();
+    }
+}
+
+TEST_F(ExportTest, LastCutoffTable)
+{
+    const rt::DateValue newest = rt::dateSerial(2008, 3, 14);
+    EXPECT_EQ(LastCutoff(newest, 0), rt::dateSerial(2008, 1, 1));
+    EXPECT_EQ(LastCutoff(newest, 1), rt::dateSerial(2007, 3, 14));
+    EXPECT_EQ(LastCutoff(newest, 2), rt::dateSerial(2005, 3, 14));
+    EXPECT_EQ(LastCutoff(newest, 3), rt::dateSerial(2003, 3, 14));
+    EXPECT_EQ(LastCutoff(newest, 4), rt::dateSerial(1998, 3, 14));
+    EXPECT_EQ(LastCutoff(newest, -1), newest);
+    EXPECT_EQ(LastCutoff(rt::dateSerial(2008, 2, 29), 1), rt::dateSerial(2007, 3, 1));
+}
+
+TEST_F(ExportTest, LastCountsBackFromTheNewestDayOfTheWholeTable)
+{
+    const auto a = addSymbol("A");
+    for (const rt::DateValue d : {rt::dateSerial(1998, 3, 13), rt::dateSerial(1998, 3, 14), rt::dateSerial(2007, 12, 31),
+                                  rt::dateSerial(2008, 1, 1)})
+        addPrice(a, d);
+    addPrice(addSymbol("B"), rt::dateSerial(2008, 3, 14)); // the newest day of all
+    addPrice(addSymbol("OLD"), rt::dateSerial(2007, 6, 1));
+    page.cbDataField = {2, 0, 0, 0, 0, 0, 0, 0};
+    page.cbDateFormat = 3; // MM/DD/YYYY
+    page.range = RangeOption::Last;
+
+    page.cbYearsSelector = 4;
+    run(page, {"A"});
+    EXPECT_EQ(fileBytes("A"), "03/14/1998;;;;;;;\r\n12/31/2007;;;;;;;\r\n01/01/2008;;;;;;;\r\n");
+
+    page.cbYearsSelector = 0;
+    run(page, {"A", "OLD"});
+    EXPECT_EQ(fileBytes("A"), "01/01/2008;;;;;;;\r\n");
+    EXPECT_EQ(fileBytes("OLD"), "");
+    EXPECT_EQ(gLog, ok("A") + ok("OLD"));
+}
+
+TEST_F(ExportTest, FromToComparesWholeDateTimes)
+{
+    const auto a = addSymbol("A");
+    for (int day = 1; day <= 5; ++day)
+        addPrice(a, rt::dateSerial(2008, 1, day));
+    page.cbDataField = {2, 0, 0, 0, 0, 0, 0, 0};
+    page.range = RangeOption::FromTo;
+    page.dBegin = rt::dateSerial(2008, 1, 2) + 10.0 / 24; // the 2nd at midnight lies before it
+    page.dEnd = rt::dateSerial(2008, 1, 4) + 10.0 / 24;
+    run(page, {"A"});
+    EXPECT_EQ(fileBytes("A"), "03/01/2008;;;;;;;\r\n04/01/2008;;;;;;;\r\n");
+
+    page.dBegin = rt::dateSerial(2009, 1, 1); // keeps nothing: an empty file, a success
+    page.dEnd = rt::dateSerial(2009, 2, 1);
+    run(page, {"A"});
+    EXPECT_EQ(fileBytes("A"), "");
+    EXPECT_EQ(gLog, ok("A"));
+
+    page.range = RangeOption::AllData; // the pickers no longer count
+    run(page, {"A"});
+    EXPECT_EQ(fileBytes("A").count("\r\n"), 5);
+}
+
+TEST_F(ExportTest, FailurePartWayKeepsTheLinesAndTheRunGoesOn)
+{
+    const auto a = addSymbol("A");
+    addPrice(a, rt::dateSerial(2008, 1, 1));
+    addPrice(a, rt::dateSerial(2008, 1, 2), std::nullopt); // Close has no value
+    addPrice(a, rt::dateSerial(2008, 1, 3));
+    addPrice(addSymbol("^DJI"), rt::dateSerial(2008, 1, 1));
+    page.cbDataField = {2, 6, 0, 0, 0, 0, 0, 0};
+    run(page, {"A", "^DJI"});
+    EXPECT_EQ(gLog, failed("A", "Invalid use of Null") + ok("^DJI"));
+    EXPECT_EQ(fileBytes("A"), "01/01/2008;35.6;;;;;;\r\n");
+    EXPECT_EQ(fileBytes("^DJI"), "01/01/2008;35.6;;;;;;\r\n");
+    ASSERT_NE(gConn, nullptr);
+    EXPECT_TRUE(gConn->isOpen()); // opened again for the next symbol
+}
+
+TEST_F(ExportTest, SymbolWithoutPricesGetsAnEmptyFileAndSucceeds)
+{
+    addSymbol("EMPTY");
+    run(page, {"EMPTY"});
+    EXPECT_EQ(gLog, ok("EMPTY"));
+    EXPECT_EQ(fileBytes("EMPTY"), "");
+}
+
+TEST_F(ExportTest, NullCompanyNameFailsOnlyWhenExported)
+{
+    addPrice(addSymbol("N", std::nullopt), rt::dateSerial(2008, 1, 1));
+    run(page, {"N"});
+    EXPECT_EQ(gLog, ok("N"));
+    page.cbDataField[7] = 8; // Company Name
+    run(page, {"N"});
+    EXPECT_EQ(gLog, failed("N", "Invalid use of Null"));
+    EXPECT_EQ(fileBytes("N"), "");
+}
+
+TEST_F(ExportTest, MissingFolderAndEmptyPriceTableFailEverySymbolWithoutFiles)
+{
+    addSymbol("A");
+    addSymbol("B");
+    page.txtOutputFolder = QDir(appPath).filePath("nowhere");
+    run(page, {"A", "B"});
+    EXPECT_EQ(gLog, failed("A", "Path not found") + failed("B", "Path not found"));
+    EXPECT_FALSE(QDir(page.txtOutputFolder).exists());
+
+    page.txtOutputFolder = outDir;
+    page.range = RangeOption::Last;
+    run(page, {"A"});
+    EXPECT_EQ(gLog, failed("A", "Invalid use of Null"));
+    EXPECT_FALSE(QFile::exists(exportFile("A")));
+}
+
+TEST_F(ExportTest, SymbolsThatWouldLeaveTheFolderGetNoFile)
+{
+    const QString nested = QDir(outDir).filePath("inner");
+    QDir().mkpath(nested);
+    page.txtOutputFolder = nested;
+    const QString unsafe[] = {"../ESC", "A/B", "..", ".", "A\\B", QString("A") + QChar(u'\0') + "B"};
+    for (const QString &s : unsafe) {
+        addPrice(addSymbol(s), rt::dateSerial(2008, 1, 1));
+        run(page, {s});
+        EXPECT_EQ(gLog, failed(s, "Bad file name or number")) << s.toStdString();
+    }
+    EXPECT_TRUE(QDir(nested).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(outDir).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ExportTest, TheSymbolIsLookedUpUpperCased)
+{
+    addPrice(addSymbol("MSFT"), rt::dateSerial(2008, 1, 1));
+    page.cbDataField = {1, 0, 0, 0, 0, 0, 0, 0};
+    run(page, {"msft"});
+    EXPECT_EQ(fileBytes("msft"), "MSFT;;;;;;;\r\n");
+}
