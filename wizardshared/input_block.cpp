@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace wizard {
+namespace wizardshared {
 
 namespace {
 bool isInput(QEvent::Type type)
@@ -55,4 +55,4 @@ bool InputBlock::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-} // namespace wizard
+} // namespace wizardshared

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace wizard {
+namespace wizardshared {
 
 class InputBlock : public QObject {
 public:
@@ -29,4 +29,4 @@ private:
     ui::WaitCursor wait_;
 };
 
-} // namespace wizard
+} // namespace wizardshared

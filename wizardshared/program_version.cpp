@@ -1,6 +1,6 @@
 #include "program_version.h"
 
-namespace wizard {
+namespace wizardshared {
 
 QString titleWithVersion(const QString &prefix, const ProgramVersion &version)
 {
@@ -8,4 +8,4 @@ QString titleWithVersion(const QString &prefix, const ProgramVersion &version)
            + QLatin1Char('.') + QString::number(version.revision);
 }
 
-} // namespace wizard
+} // namespace wizardshared

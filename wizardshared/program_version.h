@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace wizard {
+namespace wizardshared {
 
 struct ProgramVersion {
     int major = 0;
@@ -16,12 +16,12 @@ struct ProgramVersion {
 // zeros.
 QString titleWithVersion(const QString &prefix, const ProgramVersion &version);
 
-} // namespace wizard
+} // namespace wizardshared
 
 // The version of the program being built: qm_program_version() in
 // wizardshared/CMakeLists.txt defines the three numbers for a target.
 #if defined(QM_PROGRAM_VERSION_MAJOR)
 #define QM_PROGRAM_VERSION                                                                          \
-    (::wizard::ProgramVersion{QM_PROGRAM_VERSION_MAJOR, QM_PROGRAM_VERSION_MINOR,                   \
+    (::wizardshared::ProgramVersion{QM_PROGRAM_VERSION_MAJOR, QM_PROGRAM_VERSION_MINOR,                   \
                               QM_PROGRAM_VERSION_REVISION})
 #endif

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace wizard {
+namespace wizardshared {
 
 namespace {
 int toPixels(int twips, int dpi)
@@ -28,4 +28,4 @@ void placeTwips(QWidget *w, int left, int top, int width, int height)
                    twipsToPixelsY(w, height));
 }
 
-} // namespace wizard
+} // namespace wizardshared

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace wizard {
+namespace wizardshared {
 
 int twipsToPixelsX(const QWidget *w, int twips);
 int twipsToPixelsY(const QWidget *w, int twips);
@@ -13,4 +13,4 @@ int twipsToPixelsY(const QWidget *w, int twips);
 // (a page's client area or the frame that holds it).
 void placeTwips(QWidget *w, int left, int top, int width, int height);
 
-} // namespace wizard
+} // namespace wizardshared

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace wizard {
+namespace wizardshared {
 
 Wizard::Wizard(WizardTexts texts)
     : texts_(std::move(texts)), end_([] { QCoreApplication::exit(0); })
@@ -50,4 +50,4 @@ void Wizard::endProgram()
     end_();
 }
 
-} // namespace wizard
+} // namespace wizardshared

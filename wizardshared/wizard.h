@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace wizard {
+namespace wizardshared {
 
 class Wizard {
 public:
@@ -60,4 +60,4 @@ private:
     std::function<void()> end_;
 };
 
-} // namespace wizard
+} // namespace wizardshared

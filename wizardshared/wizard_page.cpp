@@ -5,7 +5,7 @@
 
 #include <QCloseEvent>
 
-namespace wizard {
+namespace wizardshared {
 
 WizardPage::WizardPage(Wizard &wizard, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wizard_(wizard)
@@ -21,4 +21,4 @@ void WizardPage::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-} // namespace wizard
+} // namespace wizardshared

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace wizard {
+namespace wizardshared {
 
 class Wizard;
 
@@ -22,4 +22,4 @@ private:
     Wizard &wizard_;
 };
 
-} // namespace wizard
+} // namespace wizardshared

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace wizard {
+namespace wizardshared {
 
 struct WizardTexts {
     QString titlePrefix;  // first page's title, followed by the version numbers
@@ -13,4 +13,4 @@ struct WizardTexts {
     QString messageTitle; // title of the pages' check messages
 };
 
-} // namespace wizard
+} // namespace wizardshared

@@ -10,13 +10,15 @@
 #include "chart/core/download_store.h"
 #include "chart/core/file_symbol.h"
 #include "chart/core/host_access.h"
-#include "chart/core/quote_file.h"
 #include "chart/core/service_choice.h"
 #include "platform/db/database.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/texttable/table.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace chart {
 
@@ -40,6 +42,14 @@ rt::Integer toInteger(const QVariant &value)
     return rt::CInt(number);
 }
 
+// The downloaded file is used once: it goes when the download ends, from the
+// folder it was written to, so such files never pile up there.
+void removeDownloadedFile(const QString &path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
 rt::Integer serverSetting()
 {
     return rt::textToInteger(
@@ -55,6 +65,11 @@ QString Plotvane::notAvailableText(const QString &symbol)
 
 qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
 {
+    return download(ticker_symbol, StockID, StoreMode::Append);
+}
+
+qint16 Plotvane::download(const QString &ticker_symbol, qint32 StockID, StoreMode mode)
+{
     try {
         if (toInteger(hostProperty(this, "EXEversionRevision")) <= kLastHostWithoutDownload)
             return 0;
@@ -65,10 +80,10 @@ qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
     emit DownloadInitiated();
 
     QString symbol = ticker_symbol;
-    ServiceChoice choice{};
+    QString quoteFile; // the downloaded file, once it is written
     try {
         const rt::DateValue now = downloadNow();
-        choice = chooseService(serverSetting(), symbol);
+        const ServiceChoice choice = chooseService(serverSetting(), symbol);
         const QString folder = downloadFolder();
         switch (fetchHistory(choice, symbol, now, folder)) {
         case HistoryOutcome::NoData: return 5;
@@ -76,21 +91,21 @@ qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
         case HistoryOutcome::Written: break;
         }
         const QString fileForm = symbol;
+        quoteFile = QDir(folder).filePath(downloadFileName(fileForm));
         writeDownloadSchema(folder, fileForm);
         texttable::Table quotes = texttable::open(folder, downloadFileName(fileForm));
         db::Connection conn(s_.DataBasePath);
         symbol = symbolFromFileForm(fileForm);
-        storeDownload(conn, quotes, symbol, StockID);
+        storeDownload(conn, quotes, symbol, StockID, mode);
         conn.close();
         emit DownloadComplete();
     } catch (const rt::RuntimeError &) {
+        removeDownloadedFile(quoteFile);
         emit DownloadComplete();
         return 0;
     }
 
-    // The file is removed from the database's folder; when the download folder
-    // is another one, the file stays there.
-    deleteQuoteFileBeside(s_.DataBasePath, cleanUpName(symbol, choice.number));
+    removeDownloadedFile(quoteFile);
     emit DownloadComplete();
     return 1;
 }

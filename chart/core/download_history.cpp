@@ -1,6 +1,7 @@
 #include "download_history.h"
 
 #include "chart/core/download_requests.h"
+#include "chart/core/download_timeouts.h"
 #include "chart/core/file_symbol.h"
 #include "chart/core/quote_text.h"
 #include "platform/http/http.h"
@@ -16,9 +17,14 @@ bool isNoDataReply(const QString &reply, const char *noDataText)
     return reply.size() == 32 || reply.contains(QLatin1String(noDataText), Qt::CaseInsensitive);
 }
 
+QString replyText(const QString &url)
+{
+    return http::GetURLText(url, downloadTimeouts());
+}
+
 HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString &folder)
 {
-    const QString reply = http::GetURLText(yahooHistoryRequest(symbol, today));
+    const QString reply = replyText(yahooHistoryRequest(symbol, today));
     if (isNoDataReply(reply, "data available"))
         return HistoryOutcome::NoData;
     if (reply.isEmpty())
@@ -30,7 +36,9 @@ HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString
 
 // Up to four attempts, each asking for ranges starting 58, 46 and 34 months
 // back until a reply reaches into the current year; an attempt whose last
-// reply is not empty is taken.
+// reply is not empty is taken. A request that timed out or found no server
+// shows the service to be down: the attempts end there, as if the service had
+// no data, instead of waiting out every time-out of the twelve requests.
 HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay &today, const QString &folder)
 {
     const MsnStart start = msnStart(now);
@@ -38,7 +46,10 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
     for (int attempt = 0; attempt < 4; ++attempt) {
         QString reply;
         for (int year = start.year; year <= start.year + 2; ++year) {
-            reply = http::GetURLText(msnMoneyRequest(symbol, start, year, today));
+            http::UrlText fetched = http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
+            if (fetched.unreachable)
+                return HistoryOutcome::NoData;
+            reply = std::move(fetched.text);
             if (reply.contains(thisYear, Qt::CaseInsensitive))
                 break;
         }
@@ -53,7 +64,7 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
 
 HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const QString &folder)
 {
-    const QString reply = http::GetURLText(googleFinanceRequest(symbol, today));
+    const QString reply = replyText(googleFinanceRequest(symbol, today));
     if (isNoDataReply(reply, "<title>400"))
         return HistoryOutcome::NoData;
     if (reply.isEmpty())

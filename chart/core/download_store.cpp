@@ -1,6 +1,7 @@
 #include "download_store.h"
 
 #include "chart/core/download_requests.h"
+#include "chart/core/download_timeouts.h"
 #include "chart/core/price_rows.h"
 #include "chart/core/quote_row.h"
 #include "platform/db/database.h"
@@ -32,25 +33,46 @@ PriceRow fileRow(const texttable::Table &quotes, rt::DateValue date, rt::Long st
     return row;
 }
 
+// Stores the quote row, when there is one, and then the rows of the file;
+// returns how many rows were stored.
+int appendDownloadRows(db::Connection &conn, texttable::Table &quotes, const std::optional<PriceRow> &quote,
+                       const QString &symbol, rt::Long stockId)
+{
+    const bool withVolume = !isIndexSymbol(symbol);
+    int stored = 0;
+    std::optional<rt::DateValue> lastDate;
+    if (quote) {
+        appendPriceRow(conn, *quote);
+        lastDate = quote->date;
+        ++stored;
+    }
+    for (; !quotes.eof(); quotes.moveNext()) {
+        const rt::DateValue date = quotes.value(QStringLiteral("Date")).number();
+        if (quote && date == *lastDate)
+            continue;
+        appendPriceRow(conn, fileRow(quotes, date, stockId, withVolume));
+        lastDate = date;
+        ++stored;
+    }
+    return stored;
+}
+
 } // namespace
 
-void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId)
+void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId,
+                   StoreMode mode)
 {
-    const std::optional<PriceRow> quote = quoteRow(http::GetURLText(currentQuoteRequest(symbol)), stockId);
-    const bool withVolume = !isIndexSymbol(symbol);
-    db::commitAlways(conn, [&] {
-        std::optional<rt::DateValue> lastDate;
-        if (quote) {
-            appendPriceRow(conn, *quote);
-            lastDate = quote->date;
-        }
-        for (; !quotes.eof(); quotes.moveNext()) {
-            const rt::DateValue date = quotes.value(QStringLiteral("Date")).number();
-            if (quote && date == *lastDate)
-                continue;
-            appendPriceRow(conn, fileRow(quotes, date, stockId, withVolume));
-            lastDate = date;
-        }
+    // The quote is fetched before the transaction: no lock is held while
+    // waiting for the web.
+    const std::optional<PriceRow> quote =
+        quoteRow(http::GetURLText(currentQuoteRequest(symbol), downloadTimeouts()), stockId);
+    if (mode == StoreMode::Append) {
+        db::commitAlways(conn, [&] { appendDownloadRows(conn, quotes, quote, symbol, stockId); });
+        return;
+    }
+    db::allOrNothing(conn, [&] {
+        removePriceRows(conn, stockId);
+        return appendDownloadRows(conn, quotes, quote, symbol, stockId) > 0;
     });
 }
 

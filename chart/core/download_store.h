@@ -15,13 +15,24 @@ class Table;
 
 namespace chart {
 
+enum class StoreMode {
+    // The rows are added to what is stored; those stored before a failure stay.
+    Append,
+    // The rows take the place of the symbol's stored ones, all or nothing.
+    Replace,
+};
+
 // Fetches the current quote of symbol and stores it (when it has a date and a
 // high) followed by every row of quotes, newest first as the file holds them,
 // under stockId. When a quote row was stored, a file row whose date equals the
 // row stored just before it is skipped, so the day of the quote is not stored
 // twice. The market indexes ^IXIC, ^DJI and ^GSPC are stored without volume.
-// All rows go into one transaction that is committed also after a failure:
-// the rows stored before it stay, and the failure passes on.
-void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId);
+// All rows go into one transaction. Appended, it is committed also after a
+// failure: the rows stored before it stay, and the failure passes on. In
+// Replace mode the symbol's stored rows are deleted in the same transaction,
+// which is committed only when at least one row was stored and nothing failed;
+// otherwise the stored rows stay exactly as they were.
+void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId,
+                   StoreMode mode);
 
 } // namespace chart

@@ -65,14 +65,4 @@ QString symbolFromFileForm(const QString &fileForm)
     return replaceEvery(symbol, "index", "^");
 }
 
-QString cleanUpName(const QString &symbol, rt::Integer service)
-{
-    const QString name = replaceEvery(symbol, ".", "_");
-    if (service == 1)
-        return mapExact(name, {{"^IXIC", "IXIC"}, {"^DJI", "DJI"}, {"^GSPC", "GSPC"}});
-    if (service == 2)
-        return mapExact(name, {{"^IXIC", "COMPX_index"}, {"^DJI", "INDU_index"}, {"^GSPC", "INX_index"}});
-    return name;
-}
-
 } // namespace chart

@@ -25,8 +25,4 @@ QString msnFileForm(const QString &symbol);
 // to ^IXIC, ^DJI and ^GSPC, then "_" becomes "." and "index" becomes "^".
 QString symbolFromFileForm(const QString &fileForm);
 
-// The name of the quote file removed after a download of service number 1
-// (Yahoo, Google Finance) or 2 (MSN Money).
-QString cleanUpName(const QString &symbol, rt::Integer service);
-
 } // namespace chart

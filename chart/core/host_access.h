@@ -14,4 +14,10 @@ namespace chart {
 // when no ancestor has it.
 QVariant hostProperty(QWidget *control, const char *name);
 
+// Sets the list index of the host member of object name `name`, the first
+// found under the control's parent, then under the parent's parent, ...: the
+// current index of a combo box, or else the member's property "ListIndex".
+// Fails with 438 when no such member exists or it has no list index.
+void setHostListIndex(QWidget *control, const char *name, int index);
+
 } // namespace chart

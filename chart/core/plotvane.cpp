@@ -2,6 +2,8 @@
 
 #include "chart/core/pic_chart.h"
 #include "chart/draw/draw_chart.h"
+#include "chart/interact/menu_clicks.h"
+#include "chart/interact/mouse_handling.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 namespace chart {
 
@@ -51,6 +54,8 @@ Plotvane::Plotvane(QWidget *parent) : QWidget(parent)
     timerForward_->setObjectName(QStringLiteral("TimerForward"));
     connectScrollTimers();
     buildPopupMenu();
+    interact::connectMouseHandling(*this);
+    interact::connectPopupMenu(*this);
     startUp();
 }
 
@@ -101,8 +106,11 @@ void Plotvane::resizeEvent(QResizeEvent *event)
 
 void Plotvane::DrawChart(qint16 start_index, qint16 end_index)
 {
+    // What was drawn is shown also when the drawing stops at a failure: it
+    // stays on the picture, and a step, a zoom or a held scroll button must
+    // not leave the screen on the chart before.
+    const auto show = qScopeGuard([this] { picChart_->update(); });
     draw::DrawChart(s_, chartSurface(), start_index, end_index);
-    picChart_->update();
 }
 
 void Plotvane::Refresh()

@@ -20,6 +20,7 @@ class QMenu;
 namespace chart {
 
 class PicChart;
+enum class StoreMode;
 
 class Q_DECL_EXPORT Plotvane : public QWidget {
     Q_OBJECT
@@ -140,6 +141,9 @@ public:
     Q_INVOKABLE float GetSmallestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
+    // Prints the current chart on one landscape page of the default printer
+    // (a PDF file where there is none); see chart/print/.
+    Q_INVOKABLE void DoPrint();
     Q_INVOKABLE QString PreRecordClose() const { return s_.PreRecordCloseText; }
     Q_INVOKABLE QString PreRecordDate() const { return s_.PreRecordDateText; }
     Q_INVOKABLE void Capture();
@@ -201,6 +205,8 @@ private:
     void stepBackward();
     void stepForward();
     void startUp();
+    // Download, storing the rows as mode says.
+    qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);
     // A message box with the control's default title when none is given.

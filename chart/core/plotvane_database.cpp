@@ -3,6 +3,7 @@
 
 #include "plotvane.h"
 
+#include "chart/core/download_store.h"
 #include "chart/core/price_rows.h"
 #include "chart/core/quote_file.h"
 #include "platform/db/database.h"
@@ -47,21 +48,10 @@ void Plotvane::Update()
 {
     const ui::WaitCursor wait;
     UpdateFix2();
-    // The old rows are kept in memory: when the download stores nothing, they
-    // go back, so a service without data never wipes the symbol's history.
-    std::vector<PriceRow> kept;
-    rt::skipOnError([&] {
-        db::Connection conn(s_.DataBasePath);
-        kept = readPriceRows(conn, s_.ID);
-    });
-    RemoveData();
-    const rt::Integer result = Download(s_.Symbol.toUpper(), s_.ID);
-    if (result != 1) {
-        rt::skipOnError([&] {
-            db::Connection conn(s_.DataBasePath);
-            restorePriceRowsIfNone(conn, s_.ID, kept);
-        });
-    }
+    // The old rows go in the same transaction that stores the new ones, which
+    // is kept only when the download completed with at least one row: any
+    // other outcome leaves the stored history exactly as it was.
+    const rt::Integer result = download(s_.Symbol.toUpper(), s_.ID, StoreMode::Replace);
     if (result == 5)
         message(notAvailableText(s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
     else
@@ -75,7 +65,7 @@ void Plotvane::RemoveData()
     rt::skipOnError([&] {
         if (!conn)
             rt::raiseError(rt::ErrObjectRequired);
-        conn->execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"), {std::int64_t(s_.ID)});
+        removePriceRows(*conn, s_.ID);
     });
     rt::skipOnError([&] {
         if (conn)

@@ -1,7 +1,9 @@
 // The pop-up menu tree of the control: item names and captions. What each
-// item does belongs to the interaction code.
+// item does belongs to the interaction code (chart/interact/menu_clicks.cpp).
 
 #include "plotvane.h"
+
+#include "chart/core/popup_menu_items.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,31 +19,14 @@ QMenu *addSubmenu(QMenu *parent, const QString &name, const QString &caption)
     return m;
 }
 
+// Every item at a leaf can carry a check mark.
 void addItem(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *a = menu->addAction(caption);
     a->setObjectName(name);
+    a->setCheckable(true);
 }
 
-struct Item {
-    const char *suffix;
-    const char *caption;
-};
-
-// The panel items in menu order.
-constexpr Item kPanelItems[] = {
-    {"Volume", "Volume"},
-    {"RSI", "RSI"},
-    {"FastStochastic", "Fast Stochastic"},
-    {"SlowStochastic", "Slow Stochastic"},
-    {"MACD", "MACD"},
-    {"MovingAverageOscillator", "Moving Average Oscillator"},
-    {"WilliamsR", "Williams %R"},
-    {"AccumulationDistribution", "Accumulation/Distribution"},
-    {"OnBalanceVolume", "On Balance Volume"},
-    {"DirectionalMovementIndex", "Directional Movement Index"},
-    {"ChaikinOscillator", "Chaikin Oscillator"},
-};
 } // namespace
 
 void Plotvane::buildPopupMenu()
@@ -67,7 +52,7 @@ void Plotvane::buildPopupMenu()
         QMenu *m = addSubmenu(mnuPopup_, panel,
                               panel == QLatin1String("mnuPopupTopPanel") ? QStringLiteral("Top Panel")
                                                                         : QStringLiteral("Bottom Panel"));
-        for (const Item &item : kPanelItems)
+        for (const PanelMenuItem &item : kPanelMenuItems)
             addItem(m, panel + QLatin1String(item.suffix), QString::fromLatin1(item.caption));
     }
 }

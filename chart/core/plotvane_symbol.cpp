@@ -80,7 +80,13 @@ void Plotvane::setSymbol(const QString &symbol)
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
-        if (Download(upper, s_.ID) == 5) {
+        const qint16 result = Download(upper, s_.ID);
+        // A symbol whose download stored nothing is not kept, so the next
+        // time it is typed the download is offered again.
+        conn.execute(QStringLiteral("DELETE FROM Stock_Info_t WHERE ID = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM Hist_Prices_t WHERE Stock_Info_ID = ?)"),
+                     {std::int64_t(s_.ID), std::int64_t(s_.ID)});
+        if (result == 5) {
             message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }

@@ -1,7 +1,6 @@
 #include "price_rows.h"
 
 #include "platform/db/database.h"
-#include "platform/runtime/errors.h"
 
 namespace chart {
 
@@ -21,47 +20,9 @@ void appendPriceRow(db::Connection &conn, const PriceRow &row)
                  values);
 }
 
-std::vector<PriceRow> readPriceRows(db::Connection &conn, rt::Long stockId)
+int removePriceRows(db::Connection &conn, rt::Long stockId)
 {
-    std::vector<PriceRow> rows;
-    db::Recordset r = conn.query(QStringLiteral("SELECT * FROM Hist_Prices_t WHERE Stock_Info_ID = ? ORDER BY Date"),
-                                 {std::int64_t(stockId)});
-    for (; !r.eof(); r.moveNext()) {
-        PriceRow row{stockId,
-                     r.date(QStringLiteral("Date")),
-                     r.single(QStringLiteral("Open")),
-                     r.single(QStringLiteral("High")),
-                     r.single(QStringLiteral("Low")),
-                     r.single(QStringLiteral("Close")),
-                     std::nullopt};
-        if (!r.isNull(QStringLiteral("Volume")))
-            row.volume = r.longValue(QStringLiteral("Volume"));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-bool restorePriceRowsIfNone(db::Connection &conn, rt::Long stockId, const std::vector<PriceRow> &rows)
-{
-    bool restored = false;
-    conn.begin();
-    try {
-        db::Recordset stored = conn.query(
-            QStringLiteral("SELECT COUNT(*) AS N FROM Hist_Prices_t WHERE Stock_Info_ID = ?"), {std::int64_t(stockId)});
-        const bool none = stored.longValue(QStringLiteral("N")) == 0;
-        stored.close();
-        if (none) {
-            for (const PriceRow &row : rows)
-                appendPriceRow(conn, row);
-            restored = !rows.empty();
-        }
-    } catch (...) {
-        // All or nothing: the failure that passes on is the one of the work.
-        rt::skipOnError([&] { conn.rollback(); });
-        throw;
-    }
-    conn.commit();
-    return restored;
+    return conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"), {std::int64_t(stockId)});
 }
 
 } // namespace chart

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace db {
 class Connection;
@@ -27,11 +26,7 @@ struct PriceRow {
 
 void appendPriceRow(db::Connection &conn, const PriceRow &row);
 
-// Every stored row of a symbol, oldest first.
-std::vector<PriceRow> readPriceRows(db::Connection &conn, rt::Long stockId);
-
-// In one transaction: when the symbol has no row stored, stores rows for it.
-// Returns true when they were stored.
-bool restorePriceRowsIfNone(db::Connection &conn, rt::Long stockId, const std::vector<PriceRow> &rows);
+// Deletes every stored row of a symbol; returns how many there were.
+int removePriceRows(db::Connection &conn, rt::Long stockId);
 
 } // namespace chart

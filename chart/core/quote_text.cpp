@@ -72,6 +72,9 @@ std::optional<rt::DateValue> dateOf(const QString &field)
     return date;
 }
 
+// The date goes into the file as an ISO date ("2012-06-15"): ASCII only, so
+// it survives the file's code page in every locale (a short date may hold
+// non-Latin digits or letters), and it reads back as the same day everywhere.
 QString rewrittenLine(const QString &line)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
@@ -80,7 +83,7 @@ QString rewrittenLine(const QString &line)
     const std::optional<rt::DateValue> date = dateOf(line.left(comma));
     if (!date)
         return line;
-    return rt::shortDateText(*date) + line.mid(comma);
+    return rt::formatDate(*date, QStringLiteral("yyyy-mm-dd")) + line.mid(comma);
 }
 
 // The first six lines of an MSN Money reply end at the sixth CR LF. When fewer
@@ -106,7 +109,7 @@ QString withoutZeroFirstLine(const QString &text)
 // lines end with CR LF. A line is kept when it is longer than 20 characters
 // and does not end in ",0" (no volume). A kept first line becomes the header;
 // every other kept line gets its first field, when it reads as a date,
-// rewritten as the locale's short date. Each written line ends with CR LF.
+// rewritten as an ISO date. Each written line ends with CR LF.
 QString filterQuoteLines(const QString &text)
 {
     // A last line without its CR LF is a line too: the reply's oldest day.

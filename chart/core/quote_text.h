@@ -7,7 +7,7 @@
 // Of a Yahoo or Google reply, only lines longer than 20 characters that do not
 // end in ",0" (no volume) are written: the first one as the header (a reply
 // whose first line is not kept gets none), the others with their dates
-// rewritten as the locale's short date. A last line without a line end is
+// rewritten as ISO dates (2012-06-15), which read back alike in every locale. A last line without a line end is
 // written too: it holds the oldest day.
 //
 // The repairs never fail: a step that cannot be done is left out, and a file

@@ -1,24 +1,13 @@
 #include "price_bars.h"
 
+#include "chart/core/day_marks.h"
 #include "chart/draw/chart_layout.h"
 #include "chart/draw/draw_arrow.h"
-#include "platform/runtime/format.h"
+#include "platform/surface/line_width_guard.h"
 
 namespace chart::draw {
 
 namespace {
-
-// Sets the line width back to 1 however the close line ends.
-class LineWidthGuard {
-public:
-    explicit LineWidthGuard(surface::Surface &s) : s_(s) { s_.setDrawWidth(2); }
-    ~LineWidthGuard() { s_.setDrawWidth(1); }
-    LineWidthGuard(const LineWidthGuard &) = delete;
-    LineWidthGuard &operator=(const LineWidthGuard &) = delete;
-
-private:
-    surface::Surface &s_;
-};
 
 class BarPainter {
 public:
@@ -82,10 +71,10 @@ private:
     {
         if (!marks_)
             return;
-        const QString date = rt::dateText(s_.Series.TradingDates(i));
-        if (s_.BuyDates.contains(date, Qt::CaseInsensitive))
+        const QString date = MarkText(s_.Series.TradingDates(i));
+        if (IsMarked(s_.BuyDates, date))
             DrawArrow(surface_, l_.deviceX(x), l_.deviceY(buyY), true);
-        if (s_.SellDates.contains(date, Qt::CaseInsensitive))
+        if (IsMarked(s_.SellDates, date))
             DrawArrow(surface_, l_.deviceX(x), l_.deviceY(sellY), false);
     }
 
@@ -128,7 +117,7 @@ void DrawPriceBars(const ChartState &s, surface::Surface &surface, rt::Integer s
         forEachDay([&](rt::Integer i) { painter.highLowClose(i); });
         break;
     case Standard: {
-        LineWidthGuard width(surface);
+        const surface::LineWidthGuard width(surface, 2);
         forEachDay([&](rt::Integer i) { painter.closeLine(i); });
         break;
     }

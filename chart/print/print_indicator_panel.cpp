@@ -1,9 +1,20 @@
 #include "print_indicator_panel.h"
 
 #include "chart/draw/indicator_panel.h"
+#include "chart/draw/panel_frame.h"
 #include "chart/print/panels/print_panels.h"
 
 namespace chart::print {
+
+rt::Integer PrintPanelKind(PrintPanel panel)
+{
+    rt::Integer kind = 0;
+    if (panel == PrintPanel::Top)
+        rt::skipOnError([&] { kind = draw::PanelSettingInteger(QStringLiteral("TopIndicator"), 1); });
+    else
+        rt::skipOnError([&] { kind = draw::PanelSettingInteger(QStringLiteral("BottomIndicator"), 3); });
+    return kind;
+}
 
 void PrintIndicatorPanel(surface::Surface &printer, rt::Long printAreaHeight, const PrintPanelData &data,
                          rt::Integer panel, rt::Integer indicator)

@@ -6,6 +6,13 @@
 
 namespace chart::print {
 
+enum class PrintPanel : rt::Integer { Top = 1, Bottom = 2 };
+
+// The kind of a panel as stored under "TopIndicator" (default 1) or
+// "BottomIndicator" (default 3); 0, which prints nothing, when the stored text
+// is not a 16-bit number.
+rt::Integer PrintPanelKind(PrintPanel panel);
+
 // Prints on the page in progress, which is left in pixels, landscape, with
 // transparent black text and drawing width 1. printAreaHeight is the page's
 // PrintAreaHeight. The kinds with a recovery point handle their own first

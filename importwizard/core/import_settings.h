@@ -4,16 +4,20 @@
 // import engine and to and from the named settings sets of the store; and the
 // per-run and per-file state the engine and the conversions share.
 
+#include "stock_rowset.h"
+
 #include "platform/runtime/numbers.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace importwizard {
 
 class ImportSettingsPageView;
+class SourceRow;
 
 // The field names of the page's field lists, by list index.
 enum FieldListIndex : rt::Integer {
@@ -62,6 +66,9 @@ public:
     bool IsError = false;
     // Warning lines of the current file, each ended by CR LF.
     QString Comment;
+    // The symbol look-up over Stock_Info_t, opened by the engine on the run's
+    // connection and kept open across the files of the run.
+    StockRowset rst_stock;
 
     // ---- operations ----
     // Saves the set under SetName (names list, then the set's keys). Refuses
@@ -99,11 +106,43 @@ public:
     rt::Integer DateSeparatorListIndex() const { return idxDateSep; }
     rt::Integer DataSeparatorListIndex() const { return idxDataSep; }
 
+    // The trading date of the source line, read from its Date cell by the
+    // chosen date format and separator. A date that does not convert sets
+    // IsError and gives 10 October 1910. An empty Date cell appends the
+    // warning "No data for field 'Date' for date " + CR LF, leaves IsError
+    // clear and gives no date: the line is dropped, the file goes on.
+    std::optional<rt::DateValue> GetDate(const SourceRow &source);
+    // One price or volume field of the source line (fld: "Open", "High",
+    // "Low", "Close" or "Volume"). An empty cell gives -1, a cell that is no
+    // number (or beyond a Single) 0; either sets IsError and appends its
+    // warning line to Comment.
+    rt::Single GetSingle(const QString &fld, const SourceRow &source);
+
+    // Sets Symbol (from the file name, or from the source line's Symbol cell),
+    // finds the symbol's row in rst_stock, inserting it when missing, and sets
+    // StockID and CompanyName. A found row whose stored company name is empty
+    // or the symbol itself gets the name GetCompanyName gives.
+    void GetStockParameters(const QString &FileName, const SourceRow &source);
+    // Inserts the row of Symbol (upper-cased, Exchange "N/A", the company
+    // name) and sets StockID to the new row's identifier.
+    void CreateStockParameters();
+    // The company name of Symbol, also kept in CompanyName: with the look-up on,
+    // the name fetched once per file (the reply without its last two
+    // characters; the symbol for a reply shorter than that, for a reply whose
+    // status is not 2xx and when "CompanyNameHost" is empty); otherwise Symbol.
+    QString GetCompanyName();
+    // The text of FileName before its first "."; invalid procedure call (5)
+    // when it has none.
+    static QString SymbolOfFileName(const QString &FileName);
+
     // The cache of the company name fetched for the current file.
     const QString &InternetCompanyName() const { return mInternetCompanyName; }
     void setInternetCompanyName(const QString &name) { mInternetCompanyName = name; }
 
 private:
+    rt::DateValue ParseDate(const QString &text);
+    QString DateCellText(const SourceRow &source) const;
+
     std::array<rt::Integer, ColumnCount> idxField{};
     std::array<QString, ColumnCount> mFields;
     rt::Integer mFieldsCount = 0;

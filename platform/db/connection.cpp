@@ -127,4 +127,13 @@ void detail::commitAfterFailure(Connection &conn) noexcept
     }
 }
 
+void detail::rollbackAfterFailure(Connection &conn) noexcept
+{
+    try {
+        if (conn.inTransaction())
+            conn.rollback();
+    } catch (...) {
+    }
+}
+
 } // namespace db

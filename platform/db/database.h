@@ -92,6 +92,9 @@ namespace detail {
 // Commits what work appended before it failed; a failure of the commit itself
 // gives way to the work's failure, which the caller passes on.
 void commitAfterFailure(Connection &conn) noexcept;
+// Rolls back an open transaction; a failure of the rollback gives way to the
+// work's failure, which the caller passes on.
+void rollbackAfterFailure(Connection &conn) noexcept;
 } // namespace detail
 
 // Runs work inside one transaction that is committed at the end and also when
@@ -108,6 +111,27 @@ void commitAlways(Connection &conn, Work &&work)
         throw;
     }
     conn.commit();
+}
+
+// Runs work inside one transaction that is committed only when work returns
+// true; when it returns false or fails, everything it did is rolled back (the
+// failure then passes on). Returns what work returned.
+template <class Work>
+bool allOrNothing(Connection &conn, Work &&work)
+{
+    conn.begin();
+    bool keep = false;
+    try {
+        keep = work();
+    } catch (...) {
+        detail::rollbackAfterFailure(conn);
+        throw;
+    }
+    if (keep)
+        conn.commit();
+    else
+        conn.rollback();
+    return keep;
 }
 
 class Recordset {

@@ -23,6 +23,8 @@ bool onlyBlanks(const char *text)
     return true;
 }
 
+} // namespace
+
 StatementPtr prepare(sqlite3 *handle, const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
@@ -36,6 +38,8 @@ StatementPtr prepare(sqlite3 *handle, const QString &sql)
         rt::raiseError(ErrStatementFailed, QStringLiteral("Cannot run \"%1\": one statement expected").arg(sql));
     return stmt;
 }
+
+namespace {
 
 int bindOne(sqlite3_stmt *stmt, int index, const Value &value)
 {
@@ -57,6 +61,8 @@ int bindOne(sqlite3_stmt *stmt, int index, const Value &value)
     return std::visit(Binder{stmt, index}, value);
 }
 
+} // namespace
+
 void bindAll(sqlite3_stmt *stmt, const QString &sql, const std::vector<Value> &params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
@@ -71,8 +77,6 @@ void bindAll(sqlite3_stmt *stmt, const QString &sql, const std::vector<Value> &p
             raiseSqlError(sqlite3_db_handle(stmt), rc, QStringLiteral("Cannot bind parameter %1 of \"%2\"").arg(i + 1).arg(sql));
     }
 }
-
-} // namespace
 
 StatementPtr prepareBound(sqlite3 *handle, const QString &sql, const std::vector<Value> &params)
 {

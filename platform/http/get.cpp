@@ -54,10 +54,18 @@ QString decodeAnsi(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-Response failure(const QString &error)
+// Errors after which the service is taken to be down.
+bool isUnreachable(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
+        || error == QNetworkReply::TimeoutError;
+}
+
+Response failure(const QString &error, bool unreachable)
 {
     Response response;
     response.error = error;
+    response.unreachable = unreachable;
     return response;
 }
 
@@ -69,10 +77,10 @@ Response fetch(const QUrl &url, const Options &options)
     QCoreApplication::processEvents();
 
     if (!waitForReply(*reply, options.timeouts))
-        return failure(QStringLiteral("The operation timed out"));
+        return failure(QStringLiteral("The operation timed out"), true);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransferFailure(reply->error()) || !status.isValid())
-        return failure(reply->errorString());
+        return failure(reply->errorString(), isUnreachable(reply->error()));
 
     Response response;
     response.ok = true;
@@ -89,7 +97,7 @@ Response get(const QString &url, const Options &options)
     const QUrl address(url);
     Response response = isWebAddress(address)
         ? fetch(address, options)
-        : failure(QStringLiteral("The address is not a valid web address"));
+        : failure(QStringLiteral("The address is not a valid web address"), true);
     QCoreApplication::processEvents();
     return response;
 }

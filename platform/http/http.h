@@ -5,7 +5,8 @@
 // loop runs, so pending window events (timers, mouse, host calls) are handled
 // in the middle of a request. The system's proxy settings are used, nothing is
 // taken from or kept in a cache, redirects are followed (never from https down
-// to http), and the body is decoded as Windows-1252 whatever the HTTP status.
+// to http), and the body is decoded as Windows-1252 whatever the HTTP status
+// (GetURLText takes only a 2xx reply's body).
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,8 @@ struct Timeouts {
     std::chrono::milliseconds connect{9000};
     // After the request was sent: the longest silence while the reply comes in.
     std::chrono::milliseconds receive{10000};
+    // From the start until the whole reply is in, however steadily it trickles.
+    std::chrono::milliseconds total{30000};
 };
 
 struct Options {
@@ -32,14 +35,26 @@ struct Response {
     int status = 0;   // the HTTP status code, 0 when no reply arrived
     QString text;     // the body; empty when the request failed
     QString error;    // why the request failed; empty when ok
+    // The request timed out, or no connection could be made (refused, unknown
+    // host, no usable address): asking again at once is pointless.
+    bool unreachable = false;
 };
 
 // GETs url. Never throws: a bad address, a refused connection, an unknown host,
 // a time-out or a broken transfer gives ok = false and an empty text.
 Response get(const QString &url, const Options &options = {});
 
-// The body of the GET of url as text, sent with the quote download's agent
-// text; the empty text when the request fails.
+// The GET of url as the quote download takes it, sent with the download's
+// agent text: the body of a reply with a 2xx status. Any other status counts as
+// no reply, so an error page is never read as quotes: the text is then empty,
+// as it is when the request fails.
+struct UrlText {
+    QString text;
+    bool unreachable = false; // as in Response
+};
+UrlText fetchURLText(const QString &url, const Timeouts &timeouts = {});
+
+// The text of fetchURLText alone.
 QString GetURLText(const QString &url, const Timeouts &timeouts = {});
 
 } // namespace http

@@ -12,14 +12,17 @@ bool waitForReply(QNetworkReply &reply, const Timeouts &timeouts)
         return true;
 
     QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
+    QTimer deadline; // the connect time-out, then the silence allowed
+    QTimer overall;  // the whole request
     bool timedOut = false;
-
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+    const auto giveUp = [&] {
         timedOut = true;
         reply.abort();
-    });
+    };
+    for (QTimer *timer : {&deadline, &overall}) {
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, &loop, giveUp);
+    }
     // Once the request is out, the receive time-out counts the silence since
     // the last piece of the reply.
     const auto restartReceive = [&] { deadline.start(timeouts.receive); };
@@ -29,6 +32,7 @@ bool waitForReply(QNetworkReply &reply, const Timeouts &timeouts)
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     deadline.start(timeouts.connect);
+    overall.start(timeouts.total);
     if (!reply.isFinished())
         loop.exec();
     return !timedOut;

@@ -2,12 +2,19 @@
 
 namespace http {
 
-QString GetURLText(const QString &url, const Timeouts &timeouts)
+UrlText fetchURLText(const QString &url, const Timeouts &timeouts)
 {
     Options options;
     options.userAgent = QByteArrayLiteral("ZEVozeraza");
     options.timeouts = timeouts;
-    return get(url, options).text;
+    Response response = get(url, options);
+    const bool success = response.status >= 200 && response.status <= 299;
+    return {success ? std::move(response.text) : QString(), response.unreachable};
+}
+
+QString GetURLText(const QString &url, const Timeouts &timeouts)
+{
+    return fetchURLText(url, timeouts).text;
 }
 
 } // namespace http

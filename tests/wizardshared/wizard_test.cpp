@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace wizard;
+using namespace wizardshared;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/oscillators.h"
 #include "chart/calc/single_math.h"
+#include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 #include "platform/runtime/format.h"
 
@@ -24,8 +25,8 @@ void PrintDirectionalMovementPanel(const PrintPanelCall &c)
                       [&] {
                           const auto y = [&](double v) { return g.FractionY(v); };
                           c.printer.setDrawWidth(2);
-                          PrintLineSeries(c, plusDI, y, surface::rgb(0, 255, 0));
-                          PrintLineSeries(c, minusDI, y, surface::rgb(255, 0, 0));
+                          PrintLineSeries(c, plusDI, y, PrintColors::PlusDI);
+                          PrintLineSeries(c, minusDI, y, PrintColors::MinusDI);
                           c.printer.setDrawWidth(1);
                           PrintPanelTicks(c, 200);
                           PrintPanelLabels(c, {120, QStringLiteral("1.0")}, {120, QStringLiteral("0.5")},
@@ -66,9 +67,9 @@ void PrintMACDPanel(const PrintPanelCall &c)
         for (int i = c.End; i >= c.Start; --i) {
             const auto day = rt::Integer(i);
             const auto before = rt::iadd(day, 1);
-            PrintBox(c, day, w, y(histogram(day)), g.middleLine(), surface::rgb(58, 110, 165));
-            PrintSegment(c, day, y(macd(before)), y(macd(day)), 0);
-            PrintSegment(c, day, y(signal(before)), y(signal(day)), surface::rgb(255, 0, 0));
+            PrintBox(c, day, w, y(histogram(day)), g.middleLine(), PrintColors::MACDHistogram);
+            PrintSegment(c, day, y(macd(before)), y(macd(day)), PrintColors::MACDLine);
+            PrintSegment(c, day, y(signal(before)), y(signal(day)), PrintColors::MACDSignal);
         }
     }
 

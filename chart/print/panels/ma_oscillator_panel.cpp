@@ -2,6 +2,7 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
+#include "chart/print/print_colors.h"
 #include "platform/runtime/format.h"
 
 #include <cmath>
@@ -30,11 +31,7 @@ void PrintMovingAverageOscillatorPanel(const PrintPanelCall &c)
             S = std::fabs(oscillator(i));
 
     // Upward from the middle line for a positive value; S = 0 fails at the first box.
-    const double w = PrintBoxHalfWidth(c.Start, c.End);
-    for (int i = c.End; i >= c.Start; --i) {
-        const auto day = rt::Integer(i);
-        PrintBox(c, day, w, c.g.CentredY(oscillator(day), S), c.g.middleLine(), surface::rgb(0, 200, 0));
-    }
+    PrintCentredBoxes(c, oscillator, S, PrintColors::MovingAverageOscillator);
 
     PrintPanelTicks(c, 220);
     const QString scale = rt::formatSingle(S, QStringLiteral("####0.0"));

@@ -2,12 +2,11 @@
 
 #include "chart/core/price_series.h"
 #include "chart/draw/panel_frame.h"
+#include "chart/print/print_colors.h"
 
 namespace chart::print {
 
 namespace {
-
-constexpr surface::Color kBlack = 0;
 
 void lineTo(surface::Surface &printer, double x1, double y1, double x2, double y2, surface::Color color)
 {
@@ -58,8 +57,9 @@ bool PrintNoVolumeNoticeForIndex(const PrintPanelCall &c)
 {
     if (!draw::IsIndexSymbol(c.d.Symbol))
         return false;
-    c.printer.setForeColor(kBlack);
-    printAt(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(), QStringLiteral("No volume data is available"));
+    c.printer.setForeColor(PrintColors::Black);
+    printAt(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(),
+            QStringLiteral("No volume data is available"));
     return true;
 }
 
@@ -67,19 +67,19 @@ void PrintReferenceLines(const PrintPanelCall &c, bool withBottom)
 {
     const PrintPanelGeometry &g = c.g;
     c.printer.setDrawStyle(surface::DrawStyle::Dot);
-    lineTo(c.printer, 250, g.topLine(), g.plotRight(), g.topLine(), kBlack);
+    lineTo(c.printer, 250, g.topLine(), g.plotRight(), g.topLine(), PrintColors::Black);
     if (withBottom)
-        lineTo(c.printer, 250, g.bottomLine(), g.plotRight(), g.bottomLine(), kBlack);
-    lineTo(c.printer, 250, g.middleLine(), g.plotRight(), g.middleLine(), kBlack);
+        lineTo(c.printer, 250, g.bottomLine(), g.plotRight(), g.bottomLine(), PrintColors::Black);
+    lineTo(c.printer, 250, g.middleLine(), g.plotRight(), g.middleLine(), PrintColors::Black);
     c.printer.setDrawStyle(surface::DrawStyle::Solid);
 }
 
 void PrintPanelTicks(const PrintPanelCall &c, double middleFrom)
 {
     const PrintPanelGeometry &g = c.g;
-    lineTo(c.printer, 200, g.topLine(), 250, g.topLine(), kBlack);
-    lineTo(c.printer, middleFrom, g.middleLine(), 250, g.middleLine(), kBlack);
-    lineTo(c.printer, 200, g.bottomLine(), 250, g.bottomLine(), kBlack);
+    lineTo(c.printer, 200, g.topLine(), 250, g.topLine(), PrintColors::Black);
+    lineTo(c.printer, middleFrom, g.middleLine(), 250, g.middleLine(), PrintColors::Black);
+    lineTo(c.printer, 200, g.bottomLine(), 250, g.bottomLine(), PrintColors::Black);
 }
 
 void PrintPanelLabels(const PrintPanelCall &c, const PrintLabel &top, const PrintLabel &middle,
@@ -99,6 +99,15 @@ void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, d
 {
     const double x = c.g.X(i);
     c.printer.filledBox(rt::CSng(x + w), rt::CSng(firstY), rt::CSng(x - w), rt::CSng(secondY), color);
+}
+
+void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, double S, surface::Color color)
+{
+    const double w = PrintBoxHalfWidth(c.Start, c.End);
+    for (int i = c.End; i >= c.Start; --i) {
+        const auto day = rt::Integer(i);
+        PrintBox(c, day, w, c.g.CentredY(series(day), S), c.g.middleLine(), color);
+    }
 }
 
 } // namespace chart::print

@@ -119,6 +119,11 @@ void PrintSegment(const PrintPanelCall &c, rt::Integer i, double olderY, double 
 // The box of day i, corners (x(i) + w, firstY) and (x(i) - w, secondY).
 void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, double secondY, surface::Color color);
 
+// A box series on the centred scale with S, oldest day first: for i from End
+// down to Start, the box of day i from y(series(i)) to the middle line. S = 0
+// fails at the first box.
+void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, double S, surface::Color color);
+
 // A line series, oldest segment first: for i from End down to Start, from
 // (x(i + 1), y(series(i + 1))) to (x(i), y(series(i))).
 template <class ValueY>

@@ -2,6 +2,7 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
 namespace chart::print {
@@ -44,8 +45,8 @@ void printStochastic(const PrintPanelCall &c, const QString &kKey, const QString
 
     const auto y = [&](double v) { return c.g.PercentY(v); };
     c.printer.setDrawWidth(2);
-    PrintLineSeries(c, K, y, 0);
-    PrintLineSeries(c, D, y, surface::rgb(255, 0, 0));
+    PrintLineSeries(c, K, y, PrintColors::StochasticK);
+    PrintLineSeries(c, D, y, PrintColors::StochasticD);
     c.printer.setDrawWidth(1);
 
     PrintPanelTicks(c, 200);

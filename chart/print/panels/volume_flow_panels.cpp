@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
 #include <cmath>
@@ -24,7 +25,6 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
 {
     if (PrintNoVolumeNoticeForIndex(c))
         return;
-    const PrintPanelGeometry &g = c.g;
     PrintReferenceLines(c);
 
     rt::Array<rt::Single> AD = PrintWorkArray();
@@ -33,11 +33,7 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
         [&] {
             // S = 0 (no volume over the window) fails at the first box.
             const rt::Single S = largerMagnitude(AD, c.Start, c.End);
-            const double w = PrintBoxHalfWidth(c.Start, c.End);
-            for (int i = c.End; i >= c.Start; --i) {
-                const auto day = rt::Integer(i);
-                PrintBox(c, day, w, g.CentredY(AD(day), S), g.middleLine(), surface::rgb(0, 148, 0));
-            }
+            PrintCentredBoxes(c, AD, S, PrintColors::AccumulationDistribution);
             PrintPanelTicks(c, 220);
             // The labels show the largest value, not the scale.
             const QString label = FormatLargestValueLabel(AD, c.Start, c.End);
@@ -49,7 +45,6 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 {
     if (PrintNoVolumeNoticeForIndex(c))
         return;
-    const PrintPanelGeometry &g = c.g;
     PrintReferenceLines(c);
 
     // From 0 on the oldest day of the window, each newer day adding its volume
@@ -70,11 +65,7 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
-    const double w = PrintBoxHalfWidth(c.Start, c.End);
-    for (int i = c.End; i >= c.Start; --i) {
-        const auto day = rt::Integer(i);
-        PrintBox(c, day, w, g.CentredY(OBV(day), S), g.middleLine(), surface::rgb(0, 100, 0));
-    }
+    PrintCentredBoxes(c, OBV, S, PrintColors::OnBalanceVolume);
 
     PrintPanelTicks(c, 220);
     const QString label = FormatVolumeLabel(S);
@@ -102,7 +93,7 @@ void PrintChaikinPanel(const PrintPanelCall &c)
             // the drawing width left at 2.
             const rt::Single S = largerMagnitude(CH, c.Start, c.End);
             c.printer.setDrawWidth(2);
-            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, surface::rgb(148, 0, 0));
+            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, PrintColors::ChaikinOscillator);
             c.printer.setDrawWidth(1);
             PrintPanelTicks(c, 200);
             // The labels show the largest value, not the scale.

@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
 namespace chart::print {
@@ -18,7 +19,7 @@ void PrintVolumePanel(const PrintPanelCall &c)
     const double w = PrintBoxHalfWidth(c.Start, c.End);
     for (int i = c.Start; i <= c.End; ++i) {
         const auto day = rt::Integer(i);
-        PrintBox(c, day, w, g.bottomLine(), g.VolumeY(c.d.Volume(day), M), surface::rgb(0, 128, 0));
+        PrintBox(c, day, w, g.bottomLine(), g.VolumeY(c.d.Volume(day), M), PrintColors::Volume);
     }
 
     PrintPanelTicks(c, 220);
@@ -38,7 +39,7 @@ void PrintRSIPanel(const PrintPanelCall &c)
     c.printer.setDrawWidth(2);
     for (int i = c.End; i >= c.Start; --i) {
         const auto day = rt::Integer(i);
-        PrintSegment(c, day, y(rt::iadd(day, 1)), y(day), 0);
+        PrintSegment(c, day, y(rt::iadd(day, 1)), y(day), PrintColors::RSI);
     }
     c.printer.setDrawWidth(1);
 

@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/print/print_colors.h"
 
 namespace chart::print {
 
@@ -12,7 +13,7 @@ void PrintWilliamsPanel(const PrintPanelCall &c)
     // The -80 and -20 levels, solid.
     for (const double offset : {0.3, -0.3}) {
         const rt::Single y = rt::CSng(g.middleLine() + offset * g.scaleHeight());
-        c.printer.line(250, y, rt::CSng(g.plotRight()), y, 0);
+        c.printer.line(250, y, rt::CSng(g.plotRight()), y, PrintColors::Black);
     }
 
     // %R runs from -100 to 0; shifted by 100 it plots on the percent scale.
@@ -22,7 +23,7 @@ void PrintWilliamsPanel(const PrintPanelCall &c)
         [&] { calc::CalculateWilliams(c.d.High, c.d.Low, c.d.Close, W, c.Start, rt::iadd(c.End, 1), n); },
         [&] {
             c.printer.setDrawWidth(2);
-            PrintLineSeries(c, W, [&](double v) { return g.PercentY(v + 100); }, 0);
+            PrintLineSeries(c, W, [&](double v) { return g.PercentY(v + 100); }, PrintColors::WilliamsR);
             c.printer.setDrawWidth(1);
             PrintPanelTicks(c, 220);
             PrintPanelLabels(c, {160, QStringLiteral("0")}, {140, QStringLiteral("-50")},

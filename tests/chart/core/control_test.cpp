@@ -226,7 +226,8 @@ TEST_F(ControlTest, MissingSymbolStops)
     EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Information);
     EXPECT_TRUE(recording(*c).records().empty());
 
-    // OK: the symbol is added upper-case, and with no prices the load stops.
+    // OK: the symbol is added upper-case for the download; with no prices
+    // stored the row goes again and the load stops.
     boxes.shown.clear();
     boxes.queue(ui::Answer::OK);
     c->setSymbol("zzz");
@@ -235,8 +236,7 @@ TEST_F(ControlTest, MissingSymbolStops)
     EXPECT_EQ(boxes.shown[1].text, QString("Data is not present in the historical quotes database\r\n"
                                            "It is likely that this stock symbol is wrong or does not exist"));
     db::Connection conn(db.path);
-    EXPECT_EQ(conn.query("SELECT Symbol FROM Stock_Info_t WHERE ID = ?", {std::int64_t(c->ID())}).text("Symbol"),
-              "ZZZ");
+    EXPECT_TRUE(conn.query("SELECT Symbol FROM Stock_Info_t WHERE ID = ?", {std::int64_t(c->ID())}).eof());
     EXPECT_TRUE(recording(*c).records().empty());
 }
 
@@ -366,7 +366,7 @@ TEST(ControlInterface, MethodsStandInThePublishedOrder)
 {
     const char *published[] = {"GoOneDayBackward", "GoOneDayForward", "AddSymbol", "Download", "DrawChart",
                                "Refresh", "ZoomIn", "ZoomOut", "Update", "RemoveData", "ClearBuysSells",
-                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "PreRecordClose",
+                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "DoPrint", "PreRecordClose",
                                "PreRecordDate", "Capture", "MaxInt", "CheckVersion", "CheckVersion2",
                                "CheckVersion3", "DeleteDataFile", "UpdateFix1", "UpdateFix2", "Delay"};
     const QMetaObject &m = Plotvane::staticMetaObject;

@@ -54,6 +54,27 @@ QByteArray googleReplyOf(const std::vector<QuoteLine> &lines)
     return reply;
 }
 
+// Every stored row of a symbol in storage order, exactly as the file holds it
+// (NULLs and full-precision reals included).
+QStringList storedExactly(const QString &dbPath, qint64 id)
+{
+    db::Connection c(dbPath);
+    db::Recordset r = c.query("SELECT Date || ' ' || quote(Open) || ' ' || quote(High) || ' ' || quote(Low) || ' ' || "
+                              "quote(Close) || ' ' || quote(Volume) AS line FROM Hist_Prices_t "
+                              "WHERE Stock_Info_ID = ? ORDER BY rowid",
+                              {std::int64_t(id)});
+    QStringList out;
+    for (; !r.eof(); r.moveNext())
+        out << r.text("line");
+    return out;
+}
+
+qint64 symbolRows(const QString &dbPath, const QString &symbol)
+{
+    db::Connection c(dbPath);
+    return c.query("SELECT COUNT(*) AS n FROM Stock_Info_t WHERE Symbol = ?", {symbol}).longValue("n");
+}
+
 const QByteArray kYahooHistory = "Date,Open,High,Low,Close,Volume\n"
                                  "2012-06-15,1.00,2.00,0.50,1.50,100\n"
                                  "2012-06-14,1.25,2.00,0.50,1.75,200\n";
@@ -61,7 +82,26 @@ const QByteArray kNoQuote = "\"X\",N/A,\"N/A\",N/A,N/A,N/A,N/A,N/A,N/A\r\n";
 
 } // namespace
 
-class DownloadControlTest : public DownloadFixture {};
+class DownloadControlTest : public DownloadFixture {
+protected:
+    // GOOG stored whole by a first download from the Google service, which
+    // the test then replaces by a bad one. The quote service stays: it has no
+    // quote.
+    qint32 storeGoog()
+    {
+        setSetting("Server", "0");
+        Service google(googleReplyOf(googQuotes()));
+        use("GoogleFinanceHost", google);
+        use("YahooQuoteHost", *quote_);
+        control->setSymbol("GOOG");
+        EXPECT_EQ(rows(control->ID()).size(), 1047);
+        boxes.shown.clear();
+        events.clear();
+        return control->ID();
+    }
+
+    std::unique_ptr<Service> quote_ = std::make_unique<Service>(kNoQuote);
+};
 
 TEST_F(DownloadControlTest, MissingGoogIsDownloadedWholeAndShown)
 {
@@ -159,4 +199,86 @@ TEST_F(DownloadControlTest, UpdateSetsTheCursorBackWhenTheReloadFails)
     control->state().Symbol = "BRK.B";
     EXPECT_EQ(errorNumberOf([&] { control->Update(); }), rt::ErrGeneralFailure);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DownloadControlTest, UpdateKeepsTheStoredHistoryUnlessAWholeNewOneIsStored)
+{
+    const qint32 id = storeGoog();
+    const QByteArray goog = googleReplyOf(googQuotes());
+    const qsizetype line11 = [&] {
+        qsizetype at = 0;
+        for (int i = 0; i < 11; ++i)
+            at = goog.indexOf('\n', at) + 1;
+        return at;
+    }();
+    QByteArray badRow = goog;
+    badRow.insert(badRow.indexOf(',', line11) + 1, "x"); // the open of the 11th day reads "x393.53"
+    const QByteArray html = "<html><head><title>Error</title></head><body>Service unavailable</body></html>";
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        const char *events;
+    };
+    const Case cases[] = {
+        {"404 with a page", httpReply(404, "Not Found", html + "\n"), "I"},
+        {"500 with a page", httpReply(500, "Internal Server Error", html + "\n"), "I"},
+        {"200 with a one-line page", httpReply(200, "OK", html), "ICC"},
+        {"a bad number in the 11th row", httpReply(200, "OK", badRow), "IC"},
+        {"a line cut short", httpReply(200, "OK", goog.left(goog.indexOf('\n', 500) - 12)), "IC"},
+    };
+    const QStringList before = storedExactly(db.path, id);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        events.clear();
+        TestServer google(k.reply);
+        setSetting("GoogleFinanceHost", google.url(""));
+        control->Update();
+        EXPECT_EQ(events, k.events);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(storedExactly(db.path, id), before);
+        EXPECT_EQ(control->EndingIndexLimit(), 1047);
+    }
+}
+
+TEST_F(DownloadControlTest, UpdateKeepsAStoredNullRowForRow)
+{
+    const qint32 id = storeGoog();
+    {
+        db::Connection c(db.path);
+        c.execute("UPDATE Hist_Prices_t SET Close = NULL WHERE rowid = (SELECT MAX(rowid) FROM Hist_Prices_t)");
+    }
+    const QStringList before = storedExactly(db.path, id);
+    ASSERT_TRUE(before.last().contains(" NULL ")) << before.last().toStdString();
+
+    TestServer broken(httpReply(404, "Not Found", "<html><title>Not Found</title></html>\n"));
+    setSetting("GoogleFinanceHost", broken.url(""));
+    // The reload of the kept rows meets the NULL and fails, as any load of them would.
+    EXPECT_EQ(testenv::errorNumberOf([&] { control->Update(); }), rt::ErrInvalidNull);
+    EXPECT_EQ(storedExactly(db.path, id), before);
+
+    // A whole new history replaces it.
+    Service google(googleReplyOf(googQuotes()));
+    use("GoogleFinanceHost", google);
+    control->Update();
+    EXPECT_EQ(rows(id).size(), 1047);
+}
+
+TEST_F(DownloadControlTest, NewSymbolWhoseDownloadStoredNothingIsOfferedAgain)
+{
+    setSetting("Server", "0");
+    Service page("<html><body>Service unavailable, please try later</body></html>");
+    use("GoogleFinanceHost", page);
+    for (const char *symbol : {"XYZ", "A/B"}) { // no row read; no file to name
+        SCOPED_TRACE(symbol);
+        boxes.shown.clear();
+        control->setSymbol(symbol);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].title, "Missing Data");
+        EXPECT_TRUE(boxes.shown[1].text.startsWith("Data is not present"));
+        EXPECT_EQ(symbolRows(db.path, symbol), 0);
+
+        control->setSymbol(symbol);
+        ASSERT_EQ(boxes.shown.size(), 4u);
+        EXPECT_TRUE(boxes.shown[2].text.startsWith("Database doesn't contain data for symbol: "));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
+#include "chart/core/download_timeouts.h"
 #include "chart/core/plotvane.h"
 #include "platform/db/database.h"
 #include "platform/runtime/dates.h"
@@ -64,6 +65,7 @@ protected:
         host.reset();
         chart::setDownloadFolder(QString());
         chart::setDownloadClock({});
+        chart::setDownloadTimeouts(std::nullopt);
         ui::setMessageBoxes(nullptr);
     }
 

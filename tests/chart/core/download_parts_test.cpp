@@ -28,28 +28,25 @@ const rt::DateValue kJune15 = rt::dateSerial(2012, 6, 15) + 0.4;
 TEST(FileSymbolTest, MapsToFileFormsAndBack)
 {
     struct Case {
-        const char *symbol, *yahoo, *msn, *back, *cleanUp1;
+        const char *symbol, *yahoo, *msn, *back;
     };
     const Case cases[] = {
-        {"^GSPC", "GSPC", "^GSPC", "^GSPC", "GSPC"},
-        {"^DJI", "DJI", "^DJI", "^DJI", "DJI"},
-        {"BRK.B", "BRK_B", "BRK_B", "BRK.B", "BRK_B"},
-        {"^FTSE", "indexFTSE", "^FTSE", "^FTSE", "^FTSE"},
-        {"^gspc", "indexgspc", "^gspc", "^gspc", "^gspc"}, // exact rules count letter case
-        {"MSFT", "MSFT", "MSFT", "MSFT", "MSFT"},
+        {"^GSPC", "GSPC", "^GSPC", "^GSPC"},
+        {"^DJI", "DJI", "^DJI", "^DJI"},
+        {"BRK.B", "BRK_B", "BRK_B", "BRK.B"},
+        {"^FTSE", "indexFTSE", "^FTSE", "^FTSE"},
+        {"^gspc", "indexgspc", "^gspc", "^gspc"}, // exact rules count letter case
+        {"MSFT", "MSFT", "MSFT", "MSFT"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.symbol);
         EXPECT_EQ(yahooFileForm(k.symbol), k.yahoo);
         EXPECT_EQ(msnFileForm(k.symbol), k.msn);
         EXPECT_EQ(symbolFromFileForm(k.yahoo), k.back);
-        EXPECT_EQ(cleanUpName(k.symbol, 1), k.cleanUp1);
     }
     EXPECT_EQ(msnFileForm("%24INDU"), "INDU_index");
     EXPECT_EQ(symbolFromFileForm("INDU_index"), "^DJI");
     EXPECT_EQ(msnFileForm("ca:xyz"), "CA_xyz");
-    EXPECT_EQ(cleanUpName("^IXIC", 2), "COMPX_index");
-    EXPECT_EQ(cleanUpName("^IXIC", 1), "IXIC");
 }
 
 TEST(FileSymbolTest, SymbolsThatCannotNameAFileFail)

@@ -5,8 +5,12 @@
 
 #include "platform/runtime/format.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+using namespace std::chrono_literals;
 
 using namespace download_test;
 
@@ -82,6 +86,7 @@ TEST_F(DownloadPathTest, EachPathGivesItsResultAndEvents)
         EXPECT_EQ(control->Download(k.symbol, id), k.result);
         EXPECT_EQ(events, k.events);
         EXPECT_EQ(rows(id).size(), k.rowsStored);
+        EXPECT_TRUE(QDir(folder).entryList({"*.csv"}).isEmpty()); // removed on every path
         if (k.revision.isValid() && k.revision.toInt() == 290) {
             EXPECT_EQ(history.count(), 0);
         }
@@ -110,12 +115,13 @@ TEST_F(DownloadPathTest, IndexDownloadStoresQuoteAndHistoryWithoutVolume)
                                     "2012-06-14 12497.01 12668.23 12468.15 12651.91 0",
                                     "2012-06-13 12573.31 12668.34 12475.71 12496.15 0"}));
 
-    // The file stays in the download folder, which is not the database's, with its schema.
+    // The file is removed from the download folder, which is not the
+    // database's; the schema stays.
     QFile schema(folder + "/schema.ini");
     ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
     EXPECT_EQ(schema.readAll(), "[DJI.csv]\r\nFormat = CSVDelimited\r\nColNameHeader = True\r\n"
                                 "CharacterSet = ANSI\r\nDecimalSymbol=.\r\n");
-    EXPECT_TRUE(QFile::exists(folder + "/DJI.csv"));
+    EXPECT_FALSE(QFile::exists(folder + "/DJI.csv"));
 }
 
 TEST_F(DownloadPathTest, WithoutAQuoteEveryHistoryRowIsStored)
@@ -180,4 +186,61 @@ TEST_F(DownloadPathTest, DefaultFolderIsTheControlLibrarysFolder)
     const QString libraryFolder = chart::controlLibraryFolder();
     EXPECT_EQ(chart::downloadFolder(), libraryFolder);
     EXPECT_FALSE(QDir(libraryFolder).entryList({"libplotvane*"}).isEmpty()) << libraryFolder.toStdString();
+}
+
+TEST_F(DownloadPathTest, SlowOrSilentServicesEndInBoundedTime)
+{
+    chart::setDownloadTimeouts(http::Timeouts{2000ms, 300ms, 800ms});
+    Service quote(kNoQuote);
+    use("YahooQuoteHost", quote);
+
+    // A byte every 100 ms is never silent for long, but the whole request
+    // ends at its deadline: no reply.
+    TestServer drip(httpReply(200, "OK", kDjiHistory), TestServer::DripFeed{100});
+    setSetting("YahooHistoryHost", drip.url(""));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(control->Download("^DJI", 1), 0);
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(events, "I");
+
+    // MSN Money that times out, or refuses the connection, is down: the
+    // attempts end at the first such request, with the service's no-data result.
+    setSetting("Server", "1");
+    TestServer silent{TestServer::NeverAnswer{}};
+    for (const QString &address : {silent.url(""), closedPortUrl()}) {
+        setSetting("MSNMoneyHost", address);
+        clock.restart();
+        EXPECT_EQ(control->Download("MSFT", 2), 5);
+        EXPECT_LT(clock.elapsed(), 4000);
+    }
+    EXPECT_EQ(silent.requests().size(), 1);
+    EXPECT_TRUE(rows(1).isEmpty());
+    EXPECT_TRUE(rows(2).isEmpty());
+}
+
+TEST_F(DownloadPathTest, StoredRowsAreTheSameInEveryLocale)
+{
+    // The GOOG history of the bundled file as the Yahoo service sends it.
+    QFile file(testenv::dataDir() + "/goog-2004-2008.csv");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray yahoo = file.readAll().replace("\r\n", "\n");
+    Service history(yahoo), quote(kNoQuote);
+    use("YahooHistoryHost", history);
+    use("YahooQuoteHost", quote);
+
+    QStringList english;
+    qint32 id = 10;
+    for (const char *name : {"en_US", "de_DE", "bg_BG", "ar_EG"}) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(control->Download("GOOG.X", ++id), 1);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QStringList stored = rows(id);
+        if (english.isEmpty())
+            english = stored;
+        ASSERT_EQ(stored.size(), 1047);
+        EXPECT_TRUE(stored == english);
+    }
+    EXPECT_EQ(english.first(), "2008-10-14 393.53 394.5 357 362.71 7784800");
 }

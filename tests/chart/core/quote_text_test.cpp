@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(QuoteTextTest, YahooReplyIsWrittenWithShortDatesAndFilteredLines)
+TEST_F(QuoteTextTest, YahooReplyIsWrittenWithIsoDatesAndFilteredLines)
 {
     const QString reply = "Date,Open,High,Low,Close,Volume,Adj Close\n"
                           "2012-06-15,29.70,30.09,29.62,30.02,1000,30.02\n"
@@ -40,28 +40,33 @@ TEST_F(QuoteTextTest, YahooReplyIsWrittenWithShortDatesAndFilteredLines)
                           "1996-01-02,10.00,11.00,9.50,10.50,3000,10.50\n";
     FixYahooCSV(reply, "brk_b", folder);
     EXPECT_EQ(fileOf("BRK_B"), kHeader +
-                                   "6/15/2012,29.70,30.09,29.62,30.02,1000,30.02\r\n"
-                                   "6/13/2012,29.50,29.90,29.10,29.53,2000,29.53\r\n"
-                                   "1/2/1996,10.00,11.00,9.50,10.50,3000,10.50\r\n");
+                                   "2012-06-15,29.70,30.09,29.62,30.02,1000,30.02\r\n"
+                                   "2012-06-13,29.50,29.90,29.10,29.53,2000,29.53\r\n"
+                                   "1996-01-02,10.00,11.00,9.50,10.50,3000,10.50\r\n");
 
     // The oldest day is kept also when the reply does not end with a line feed.
     FixYahooCSV("Date,Open,High,Low,Close,Volume,Adj Close\n1996-01-02,10.00,11.00,9.50,10.50,3000,10.50",
                 "GSPC", folder);
-    EXPECT_EQ(fileOf("GSPC"), kHeader + "1/2/1996,10.00,11.00,9.50,10.50,3000,10.50\r\n");
+    EXPECT_EQ(fileOf("GSPC"), kHeader + "1996-01-02,10.00,11.00,9.50,10.50,3000,10.50\r\n");
 }
 
-TEST_F(QuoteTextTest, DatesFollowTheLocaleAndUnreadableFirstFieldsStay)
+TEST_F(QuoteTextTest, DatesAreIsoInEveryLocaleAndUnreadableFirstFieldsStay)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    FixYahooCSV("Date,Open,High,Low,Close,Volume,Adj Close\n"
-                "2012-06-15,29.70,30.09,29.62,30.02,1000,30.02\n"
-                "no date here,1,2,3,4,5,6,7,8,9\n"
-                "a line of more than twenty characters\n",
-                "MSFT", folder);
-    EXPECT_EQ(fileOf("MSFT"), kHeader +
-                                  "15.06.2012,29.70,30.09,29.62,30.02,1000,30.02\r\n"
-                                  "no date here,1,2,3,4,5,6,7,8,9\r\n"
-                                  "a line of more than twenty characters\r\n");
+    // Short dates with non-Latin digits (ar_EG) or letters (bg_BG) would not
+    // survive the file's code page; the ISO date does.
+    for (const char *name : {"de_DE", "bg_BG", "ar_EG"}) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        FixYahooCSV("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                    "2012-06-15,29.70,30.09,29.62,30.02,1000,30.02\n"
+                    "no date here,1,2,3,4,5,6,7,8,9\n"
+                    "a line of more than twenty characters\n",
+                    "MSFT", folder);
+        EXPECT_EQ(fileOf("MSFT"), kHeader +
+                                      "2012-06-15,29.70,30.09,29.62,30.02,1000,30.02\r\n"
+                                      "no date here,1,2,3,4,5,6,7,8,9\r\n"
+                                      "a line of more than twenty characters\r\n");
+    }
 }
 
 TEST_F(QuoteTextTest, GoogleReplyGetsFourDigitYearsAndTheNinthOfAugustFilledIn)
@@ -73,10 +78,10 @@ TEST_F(QuoteTextTest, GoogleReplyGetsFourDigitYearsAndTheNinthOfAugustFilledIn)
                           "2-Jan-96,10.00,11.00,9.50,10.50,3000\n";
     FixCSV(reply, "MSFT", 1, folder);
     EXPECT_EQ(fileOf("MSFT"), kHeader +
-                                  "6/15/2012,29.70,30.09,29.62,30.02,1000\r\n"
-                                  "8/10/2011,0.00,24.10,23.80,24.00,700\r\n"
-                                  "8/9/2011,24.00,24.50,24.00,24.50,1000\r\n"
-                                  "1/2/1996,10.00,11.00,9.50,10.50,3000\r\n");
+                                  "2012-06-15,29.70,30.09,29.62,30.02,1000\r\n"
+                                  "2011-08-10,0.00,24.10,23.80,24.00,700\r\n"
+                                  "2011-08-09,24.00,24.50,24.00,24.50,1000\r\n"
+                                  "1996-01-02,10.00,11.00,9.50,10.50,3000\r\n");
 
     // Only the open missing: it takes the high. The year rules act on every
     // field, and a first line of 20 characters or less writes no header.
@@ -84,8 +89,8 @@ TEST_F(QuoteTextTest, GoogleReplyGetsFourDigitYearsAndTheNinthOfAugustFilledIn)
            "9-Aug-11,0.00,25.00,24.00,24.50,1000\n"
            "3-Jan-94,1.00,2.00,-12.00,1.50,3000\n",
            "IBM", 1, folder);
-    EXPECT_EQ(fileOf("IBM"), "8/9/2011,25.00,25.00,24.00,24.50,1000\r\n"
-                             "1/3/1994,1.00,2.00,-2012.00,1.50,3000\r\n");
+    EXPECT_EQ(fileOf("IBM"), "2011-08-09,25.00,25.00,24.00,24.50,1000\r\n"
+                             "1994-01-03,1.00,2.00,-2012.00,1.50,3000\r\n");
 }
 
 TEST_F(QuoteTextTest, MsnReplyLosesPreambleAndCaptions)

@@ -47,6 +47,33 @@ TEST_F(DbTransactions, CommitAlwaysCommitsAtTheEnd)
     EXPECT_EQ(storedRows(), 1);
 }
 
+TEST_F(DbTransactions, AllOrNothingKeepsTheWorkOnlyWhenItSaysSo)
+{
+    append(1);
+    EXPECT_TRUE(db::allOrNothing(conn, [&] {
+        conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t"));
+        append(2);
+        return true;
+    }));
+    EXPECT_EQ(storedRows(), 1);
+
+    // Declined, or failed halfway: the delete and the appends are undone.
+    EXPECT_FALSE(db::allOrNothing(conn, [&] {
+        conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t"));
+        return false;
+    }));
+    EXPECT_EQ(errorNumberOf([&] {
+        db::allOrNothing(conn, [&] {
+            conn.execute(QStringLiteral("DELETE FROM Hist_Prices_t"));
+            append(3);
+            conn.execute(QStringLiteral("INSERT INTO No_Such_t VALUES (1)"));
+            return true;
+        });
+    }), db::ErrStatementFailed);
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(storedRows(), 1);
+}
+
 TEST_F(DbTransactions, RollbackDiscardsAndBeginTwiceFails)
 {
     conn.begin();

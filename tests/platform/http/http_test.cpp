@@ -13,7 +13,7 @@ constexpr http::Timeouts shortTimeouts{2000ms, 200ms};
 
 } // namespace
 
-TEST(Http, BodyComesBackAsTextWhateverTheStatus)
+TEST(Http, BodyComesBackAsTextWhateverTheStatusButUrlTextOnlyOnSuccess)
 {
     const QByteArray longCsv = "Date,Open,High,Low,Close,Volume\n" + QByteArray(9000, 'x') + "\n";
     const struct {
@@ -24,6 +24,7 @@ TEST(Http, BodyComesBackAsTextWhateverTheStatus)
     } cases[] = {
         {200, "OK", longCsv},
         {200, "OK", ""},
+        {203, "Non-Authoritative Information", "Date,Open"},
         {404, "Not Found", "<title>404 Not Found</title> no data available"},
         {400, "Bad Request", "<title>400 Bad Request</title>"},
         {500, "Internal Server Error", "failed"},
@@ -34,7 +35,10 @@ TEST(Http, BodyComesBackAsTextWhateverTheStatus)
         EXPECT_TRUE(response.ok) << c.status << " " << response.error.toStdString();
         EXPECT_EQ(response.status, c.status);
         EXPECT_EQ(response.text, QString::fromLatin1(c.body)) << c.status;
-        EXPECT_EQ(http::GetURLText(server.url()), QString::fromLatin1(c.body)) << c.status;
+        // An error page never reaches the quote download as text.
+        const QString urlText = c.status < 300 ? QString::fromLatin1(c.body) : QString();
+        EXPECT_EQ(http::GetURLText(server.url()), urlText) << c.status;
+        EXPECT_FALSE(http::fetchURLText(server.url()).unreachable);
     }
 }
 
@@ -92,6 +96,7 @@ TEST(Http, AddressThatCannotBeOpenedGivesEmptyTextAtOnce)
         EXPECT_EQ(response.status, 0);
         EXPECT_TRUE(response.text.isEmpty());
         EXPECT_FALSE(response.error.isEmpty());
+        EXPECT_TRUE(response.unreachable) << address.toStdString();
         EXPECT_TRUE(http::GetURLText(address, shortTimeouts).isEmpty());
         EXPECT_LT(clock.elapsed(), 1500) << address.toStdString();
     }
@@ -109,7 +114,27 @@ TEST(Http, ServiceThatNeverAnswersTimesOut)
     EXPECT_FALSE(response.ok);
     EXPECT_TRUE(response.text.isEmpty());
     EXPECT_EQ(response.error, QStringLiteral("The operation timed out"));
+    EXPECT_TRUE(response.unreachable);
     EXPECT_TRUE(http::GetURLText(server.url(), shortTimeouts).isEmpty());
+}
+
+TEST(Http, ReplyTricklingInEndsAtTheOverallDeadline)
+{
+    // A byte every 50 ms is never 200 ms of silence, but the whole reply would
+    // take 5 s: the overall deadline of 600 ms ends it.
+    TestServer server(httpReply(200, "OK", QByteArray(60, 'x')), TestServer::DripFeed{50});
+    QElapsedTimer clock;
+    clock.start();
+    const http::Response response = http::get(server.url(), {{}, {2000ms, 200ms, 600ms}});
+    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.text.isEmpty());
+    EXPECT_TRUE(response.unreachable);
+
+    // Without the deadline in the way, the same reply arrives whole.
+    TestServer quick(httpReply(200, "OK", "0123456789"), TestServer::DripFeed{20});
+    EXPECT_EQ(http::GetURLText(quick.url(), {2000ms, 200ms, 5000ms}), QStringLiteral("0123456789"));
 }
 
 TEST(Http, BrokenTransferGivesEmptyTextNotAPartialOne)
@@ -120,6 +145,7 @@ TEST(Http, BrokenTransferGivesEmptyTextNotAPartialOne)
     const http::Response response = http::get(server.url(), {{}, shortTimeouts});
     EXPECT_FALSE(response.ok);
     EXPECT_TRUE(response.text.isEmpty());
+    EXPECT_FALSE(response.unreachable); // the service is there: asking again may do
 }
 
 TEST(Http, PendingEventsRunWhileWaitingForTheReply)

@@ -9,6 +9,11 @@ TestServer::TestServer(QByteArray reply, int delayMs) : reply_(std::move(reply))
     listen();
 }
 
+TestServer::TestServer(QByteArray reply, DripFeed drip) : reply_(std::move(reply)), delayMs_(0), dripMs_(drip.intervalMs)
+{
+    listen();
+}
+
 TestServer::TestServer(NeverAnswer) : delayMs_(0), silent_(true)
 {
     listen();
@@ -59,8 +64,24 @@ void TestServer::serve(QTcpSocket *socket)
 
 void TestServer::answer(QTcpSocket *socket)
 {
+    if (dripMs_ > 0) {
+        const qsizetype head = reply_.indexOf("\r\n\r\n") + 4;
+        socket->write(reply_.left(head));
+        drip(socket, head);
+        return;
+    }
     socket->write(reply_);
     socket->disconnectFromHost();
+}
+
+void TestServer::drip(QTcpSocket *socket, qsizetype sent)
+{
+    if (sent >= reply_.size()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(reply_.mid(sent, 1));
+    QTimer::singleShot(dripMs_, socket, [this, socket, sent] { drip(socket, sent + 1); });
 }
 
 QByteArray httpReply(int status, const QByteArray &reason, const QByteArray &body,

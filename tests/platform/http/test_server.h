@@ -17,6 +17,11 @@ public:
     explicit TestServer(QByteArray reply, int delayMs = 0);
     struct NeverAnswer {};
     explicit TestServer(NeverAnswer);
+    // Sends the head of reply at once, then its body one byte every intervalMs.
+    struct DripFeed {
+        int intervalMs;
+    };
+    TestServer(QByteArray reply, DripFeed drip);
 
     QString url(const QString &pathAndQuery = QStringLiteral("/")) const;
     // The requests received so far, head only (request line and headers).
@@ -28,10 +33,12 @@ private:
     void listen();
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket);
+    void drip(QTcpSocket *socket, qsizetype sent);
 
     QByteArray reply_;
     int delayMs_;
     bool silent_ = false;
+    int dripMs_ = 0; // 0: the reply goes out whole
     QTcpServer server_;
     QList<QByteArray> requests_;
 };

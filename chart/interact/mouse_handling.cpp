@@ -1,0 +1,130 @@
+#include "mouse_handling.h"
+
+#include "chart/core/pic_chart.h"
+#include "chart/core/plotvane.h"
+#include "chart/draw/draw_chart.h"
+#include "chart/interact/cross_hair.h"
+#include "chart/interact/menu_checks.h"
+#include "chart/interact/readout.h"
+
+#include <QMenu>
+#include <QToolTip>
+
+namespace chart::interact {
+
+namespace {
+
+constexpr int kScrollInterval = 10; // ms per scroll step while a button is held
+
+// Strictly inside the row of the two scroll buttons.
+bool onScrollButtonRow(const draw::ChartLayout &l, double y) { return l.dateRulerTop() < y && y < l.twoThirds(); }
+
+bool windowShown(const ChartState &s) { return s.StartingIndex != 0 && s.EndingIndex != 0; }
+
+void showChanges(Plotvane &c, const PictureChanges &changes)
+{
+    for (const QRect &r : changes.rects())
+        c.picChart()->update(r);
+}
+
+// The tool-tip follows the pointer: a tip already on show changes with it.
+void setToolTip(Plotvane &c, const QString &text, float x, float y)
+{
+    PicChart *pic = c.picChart();
+    if (pic->toolTip() == text)
+        return;
+    pic->setToolTip(text);
+    if (QToolTip::isVisible()) {
+        const draw::ChartLayout l(c.chartSurface());
+        const QPoint at(int(x / l.tppX), int(y / l.tppY));
+        QToolTip::showText(pic->mapToGlobal(at), text, pic);
+    }
+}
+
+} // namespace
+
+void MouseDown(Plotvane &c, rt::Integer button, float x, float y)
+{
+    ChartState &s = c.state();
+    surface::Surface &picture = c.chartSurface();
+    const draw::ChartLayout l(picture);
+    PictureChanges changes;
+
+    // A press at exactly 25 px lies on neither button.
+    if (0 < x && x < l.px(25) && onScrollButtonRow(l, y) && windowShown(s))
+        c.TimerBackward()->setTickInterval(kScrollInterval);
+    if (l.px(25) < x && x < l.px(50) && onScrollButtonRow(l, y) && windowShown(s))
+        c.TimerForward()->setTickInterval(kScrollInterval);
+
+    if (button == 1 || button == 2) {
+        if (VerticalLineAllowed(l, x))
+            MoveVerticalLine(s, picture, x, changes);
+        if (HorizontalLineAllowed(l, x, y))
+            MoveHorizontalLine(s, picture, y, changes);
+    }
+    picture.setDrawMode(surface::DrawMode::Copy);
+
+    // Also on a scroll button: the read-out then shows a day older than the
+    // oldest one on the chart.
+    ReadOutDay(s, picture, x, kPressPricePattern, changes);
+    showChanges(c, changes);
+}
+
+void MouseMove(Plotvane &c, rt::Integer buttons, float x, float y)
+{
+    ChartState &s = c.state();
+    surface::Surface &picture = c.chartSurface();
+    const draw::ChartLayout l(picture);
+
+    setToolTip(c, ToolTipText(s, l, x, y), x, y);
+
+    if (buttons != 1) // a drag with the left button alone
+        return;
+    PictureChanges changes;
+    if (HorizontalLineAllowed(l, x, y)) {
+        MoveHorizontalLine(s, picture, y, changes);
+        picture.setDrawMode(surface::DrawMode::Copy);
+    }
+    if (VerticalLineAllowed(l, x)) {
+        MoveVerticalLine(s, picture, x, changes);
+        picture.setDrawMode(surface::DrawMode::Copy);
+        ReadOutDay(s, picture, x, kDragPricePattern, changes);
+    }
+    showChanges(c, changes);
+}
+
+void MouseUp(Plotvane &c, rt::Integer button, float x, float y)
+{
+    c.TimerForward()->setTickInterval(0);
+    c.TimerBackward()->setTickInterval(0);
+
+    surface::Surface &picture = c.chartSurface();
+    const draw::ChartLayout l(picture);
+    draw::DrawButtonTriangles(c.state(), picture);
+    PictureChanges changes;
+    changes.add(l, 0, l.dateRulerTop(), l.px(50), l.twoThirds());
+    showChanges(c, changes);
+
+    if (button != 2)
+        return;
+    SetPopupChecks(*c.mnuPopup(), c.state());
+    // Opened at the pointer; its items answer the left and the right button.
+    const QPoint at(int(x / l.tppX), int(y / l.tppY));
+    c.mnuPopup()->exec(c.picChart()->mapToGlobal(at));
+}
+
+void connectMouseHandling(Plotvane &c)
+{
+    PicChart *pic = c.picChart();
+    QObject::connect(pic, &PicChart::MouseDown, &c, [&c](rt::Integer button, rt::Integer, float x, float y) {
+        rt::endSilentlyOnError([&] { MouseDown(c, button, x, y); });
+    });
+    QObject::connect(pic, &PicChart::MouseMove, &c, [&c](rt::Integer buttons, rt::Integer, float x, float y) {
+        rt::endSilentlyOnError([&] { MouseMove(c, buttons, x, y); });
+    });
+    QObject::connect(pic, &PicChart::MouseUp, &c, [&c](rt::Integer button, rt::Integer, float x, float y) {
+        rt::endSilentlyOnError([&] { MouseUp(c, button, x, y); });
+    });
+}
+
+} // namespace chart::interact

@@ -1,0 +1,51 @@
+#include "print_page.h"
+
+namespace chart::print {
+
+PrintPage::PrintPage(surface::Surface &printer_, const PrintInputs &inputs) : printer(printer_), in(inputs)
+{
+    layout.SW = printer.width();
+    layout.SH = printer.height();
+}
+
+double PrintPage::x(rt::Integer i) const
+{
+    const rt::Integer count = rt::iadd(rt::isub(i, in.StartingIndex), 1);
+    return layout.plotRight() - count * double(PrintBarWidth);
+}
+
+double PrintPage::y(double p) const
+{
+    return layout.priceBottomY() - (p - double(in.PriceGridBottom) * double(in.PriceGridStep)) * double(PrintPriceScale);
+}
+
+void PrintPage::line(double x1, double y1, double x2, double y2)
+{
+    printer.line(rt::CSng(x1), rt::CSng(y1), rt::CSng(x2), rt::CSng(y2));
+}
+
+void PrintPage::line(double x1, double y1, double x2, double y2, surface::Color color)
+{
+    printer.line(rt::CSng(x1), rt::CSng(y1), rt::CSng(x2), rt::CSng(y2), color);
+}
+
+void PrintPage::filledBox(double x1, double y1, double x2, double y2, surface::Color color)
+{
+    printer.filledBox(rt::CSng(x1), rt::CSng(y1), rt::CSng(x2), rt::CSng(y2), color);
+}
+
+void PrintPage::box(double x1, double y1, double x2, double y2, surface::Color color)
+{
+    printer.box(rt::CSng(x1), rt::CSng(y1), rt::CSng(x2), rt::CSng(y2), color);
+}
+
+void PrintPage::text(double x, double y, const QString &text)
+{
+    const rt::Single left = rt::CSng(x);
+    const rt::Single top = rt::CSng(y);
+    printer.setCurrentX(left);
+    printer.setCurrentY(top);
+    printer.print(text);
+}
+
+} // namespace chart::print

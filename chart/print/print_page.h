@@ -1,0 +1,92 @@
+#pragma once
+// The printed chart page: its geometry in printer pixels (PrintPageLayout),
+// the mapping of days and prices to it, and what one page keeps while it is
+// printed (PrintPage). Every step of the page uses these.
+//
+// Page geometry, x to the right and y downwards from the top-left corner of
+// the printable area, SW x SH the printer's size and H = PrintAreaHeight:
+//   frame              100 .. SW - 500   x 100 .. SH - 100
+//   ruler band         100 .. 250        (price labels and ticks)
+//   price chart        250 .. SW - 500   x 100 .. 2H/3 (grid lines 105 .. 2H/3 - 5)
+//   date band                            2H/3 .. 2H/3 + 100
+//   top panel                            2H/3 + 100 .. 5H/6 + 100
+//   bottom panel                         5H/6 + 100 .. SH - 100
+//   legend column      right of SW - 500
+//   title / strategy   text at x PrintAreaWidth / 7, y 25 / SH - 80
+// Since H = SH - 200, the bottom panel ends on the frame's bottom line.
+
+#include "chart/print/print_inputs.h"
+#include "platform/surface/surface.h"
+
+namespace chart::print {
+
+struct PrintPageLayout {
+    // The printer's scale width and height.
+    double SW = 0;
+    double SH = 0;
+    // SW - 750 and SH - 200, rounded halves to even, set when the page starts.
+    rt::Long PrintAreaWidth = 0;
+    rt::Long PrintAreaHeight = 0;
+
+    double H() const { return PrintAreaHeight; }
+    double twoThirds() const { return 2.0 * H() / 3; }   // bottom of the price chart
+    double fiveSixths() const { return 5.0 * H() / 6; }
+
+    static constexpr double FrameLeft = 100;
+    static constexpr double FrameTop = 100;
+    static constexpr double PlotLeft = 250; // right edge of the ruler band
+    double plotRight() const { return SW - 500; }
+    double frameBottom() const { return SH - 100; }
+    double dateBandBottom() const { return twoThirds() + 100; } // top of the top panel
+    double panelSeparator() const { return fiveSixths() + 100; }
+    // The top and bottom grid lines of the price chart.
+    static constexpr double PriceTopY = 105;
+    double priceBottomY() const { return twoThirds() - 5; }
+};
+
+// The parameters the overlays were drawn with, for the legend. A value that
+// could not be read keeps 0.
+struct PrintOverlayParameters {
+    rt::Integer MA1 = 0;
+    rt::Integer MA2 = 0;
+    rt::Integer MA3 = 0;
+    rt::Integer BBandsPeriods = 0;
+    rt::Single BBandsDeviation = 0;
+    rt::Integer EnvelopesPeriods = 0;
+    rt::Integer EnvelopesOffset = 0;
+};
+
+// Month initials, January first, for the date axis.
+inline constexpr const char *MonthInitials[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+
+// One page in progress: the printer, the job's inputs and the values the
+// page computes on the way. A value whose computation failed keeps what it
+// held (0 before it was first set).
+struct PrintPage {
+    PrintPage(surface::Surface &printer, const PrintInputs &inputs);
+
+    surface::Surface &printer;
+    const PrintInputs &in;
+    PrintPageLayout layout;
+    rt::Single PrintPriceScale = 0; // printer pixels per price unit
+    rt::Single PrintBarWidth = 0;   // printer pixels per day
+    PrintOverlayParameters overlays;
+
+    // x of day i of the window: SW - 500 - (i - StartingIndex + 1) x
+    // PrintBarWidth, so x(EndingIndex + 1) is the plot's left edge. The day
+    // count is 16-bit and fails with overflow outside it.
+    double x(rt::Integer i) const;
+    // y of price p: 2H/3 - 5 - (p - PriceGridBottom x PriceGridStep) x PrintPriceScale.
+    double y(double p) const;
+
+    // Drawing on the printer: every coordinate goes over as a 32-bit float
+    // (a coordinate beyond its range fails with overflow, drawing nothing).
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, surface::Color color);
+    void filledBox(double x1, double y1, double x2, double y2, surface::Color color);
+    void box(double x1, double y1, double x2, double y2, surface::Color color);
+    // The text with its top-left corner at (x, y), in the fore colour.
+    void text(double x, double y, const QString &text);
+};
+
+} // namespace chart::print

@@ -1,0 +1,39 @@
+#pragma once
+// gTextRs: the source row set of one quote file, read forward through the text
+// reader with the schema.ini the engine wrote beside it.
+
+#include "source_row.h"
+
+#include "platform/texttable/reader.h"
+
+#include <QString>
+
+namespace importwizard {
+
+class clsImportSettings;
+
+class ImportSource : public SourceRow {
+public:
+    // Opens folder/fileName; the three separator choices without a character
+    // (list positions 4 "Tab or Space", 5 "Comma or Space", 6 "Dash") split
+    // the lines themselves. Fails as texttable::Reader does.
+    ImportSource(const QString &folder, const QString &fileName, const clsImportSettings &settings);
+
+    bool eof() const { return reader_.eof(); }
+    void moveNext() { reader_.moveNext(); }
+    texttable::Cell cell(int column) const override { return reader_.value(column); }
+
+    // The columns of the file for the structure check: the fields of its first
+    // line, less the lines' "Skip" and "Company Name" columns among them. 0 for
+    // a file without lines. Read before the first moveNext.
+    int columnCount(const clsImportSettings &settings) const;
+
+private:
+    texttable::Reader reader_;
+};
+
+// How the lines are split for the separator list position listIndex; empty
+// for the choices with a character, which the schema.ini gives.
+texttable::Reader::Splitter splitterFor(int listIndex);
+
+} // namespace importwizard

@@ -1,0 +1,103 @@
+// GetStockParameters, CreateStockParameters and GetCompanyName of
+// clsImportSettings: the Stock_Info_t row of the current symbol.
+
+#include "company_lookup.h"
+#include "import_settings.h"
+#include "source_row.h"
+
+#include "platform/runtime/errors.h"
+
+namespace importwizard {
+
+namespace {
+
+// StockID holds identifiers up to 32,767 only.
+rt::Integer stockIdOf(std::int64_t id, const QString &symbol)
+{
+    if (id < -32768 || id > 32767)
+        rt::raiseError(rt::ErrOverflow,
+                       QStringLiteral("The identifier %1 of symbol %2 in Stock_Info_t is beyond 32767, "
+                                      "the largest this program can use.")
+                           .arg(id)
+                           .arg(symbol));
+    return static_cast<rt::Integer>(id);
+}
+
+} // namespace
+
+QString clsImportSettings::SymbolOfFileName(const QString &FileName)
+{
+    const qsizetype dot = FileName.indexOf(u'.');
+    if (dot < 0)
+        rt::raiseError(rt::ErrInvalidCall,
+                       QStringLiteral("The file name %1 holds no \".\" to end the symbol.").arg(FileName));
+    return FileName.left(dot);
+}
+
+void clsImportSettings::GetStockParameters(const QString &FileName, const SourceRow &source)
+{
+    if (UseFileName) {
+        Symbol = SymbolOfFileName(FileName);
+    } else {
+        const texttable::Cell cell = source.cell(FieldColumn(fieldListEntry(FieldSymbol)));
+        if (cell.isNull())
+            rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
+        Symbol = cell.characters();
+    }
+    const QString upper = Symbol.toUpper();
+
+    if (!rst_stock.eof() && rst_stock.current().symbol != upper)
+        rst_stock.findFrom(upper);
+    if (rst_stock.eof()) {
+        // Rows inserted since it was opened are seen only after a fresh read.
+        rst_stock.reopen();
+        rst_stock.findFirst(upper);
+    }
+
+    CompanyName.clear();
+    if (rst_stock.eof()) {
+        CreateStockParameters();
+        return;
+    }
+    const StockRowset::Row &row = rst_stock.current();
+    StockID = stockIdOf(row.id, row.symbol);
+    CompanyName = row.companyName;
+    if (CompanyName.isEmpty() || CompanyName == Symbol) {
+        const QString name = GetCompanyName();
+        CompanyName = name;
+        if (row.companyName != name)
+            rst_stock.updateCompanyName(name);
+    }
+}
+
+void clsImportSettings::CreateStockParameters()
+{
+    const QString name = GetCompanyName();
+    db::Connection &conn = rst_stock.connection();
+    const QString upper = Symbol.toUpper();
+    conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
+                 {upper, QStringLiteral("N/A"), name});
+    db::Recordset max = conn.query(QStringLiteral("SELECT Max(ID) FROM Stock_Info_t"));
+    StockID = stockIdOf(static_cast<std::int64_t>(max.number(max.fieldName(0))), upper);
+}
+
+QString clsImportSettings::GetCompanyName()
+{
+    // The switch copied from the page's check box at the start of the run: the
+    // page takes no input while files are imported, so the two agree.
+    if (GetCNFromInternet) {
+        if (!mInternetCompanyName.isEmpty()) {
+            CompanyName = mInternetCompanyName;
+        } else {
+            const QString url = companyLookupUrl(Symbol);
+            const QString reply = url.isEmpty() ? QString() : HttpGetText(url);
+            CompanyName = reply.size() < 2 ? Symbol : reply.left(reply.size() - 2);
+            mInternetCompanyName = CompanyName;
+        }
+    } else {
+        CompanyName = Symbol;
+    }
+    return CompanyName;
+}
+
+} // namespace importwizard

@@ -1,0 +1,150 @@
+// GetDate, ParseDate and GetSingle of clsImportSettings: the cells of a source
+// line turned into the values the engine stores.
+
+#include "import_settings.h"
+#include "source_row.h"
+
+#include "platform/runtime/dates.h"
+#include "platform/runtime/errors.h"
+
+namespace importwizard {
+
+namespace {
+
+// The date a failed conversion gives: 10 October 1910.
+constexpr rt::DateValue kFailedDate = 3936;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A whole number in the 16-bit range written in decimal, blanks around it
+// allowed; anything else fails. Read the same in every locale.
+int datePart(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = t.startsWith(u'-');
+    if (negative || t.startsWith(u'+'))
+        ++i;
+    if (i == t.size())
+        rt::raiseError(rt::ErrTypeMismatch);
+    long long value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            rt::raiseError(rt::ErrTypeMismatch);
+        value = value * 10 + (t[i].unicode() - u'0');
+        if (value > 32768)
+            rt::raiseError(rt::ErrOverflow);
+    }
+    return rt::toInteger(negative ? -value : value);
+}
+
+bool isTwoDigits(const QString &text)
+{
+    return text.size() == 2 && text[0].isDigit() && text[1].isDigit() && text[0].unicode() < 128 &&
+           text[1].unicode() < 128;
+}
+
+// The year of a two-digit-year format: a C of exactly two digits lies in the
+// two-digit window (dateSerial reads 0..99 so); any other C is read as "20"
+// followed by it.
+int twoDigitYear(const QString &c)
+{
+    return isTwoDigits(c) ? datePart(c) : datePart(QStringLiteral("20") + c);
+}
+
+struct DateParts {
+    QString a, b, c;
+};
+
+// Mid(text, start, length) with start counted from 1; a negative length fails.
+QString mid(const QString &text, qsizetype start, qsizetype length)
+{
+    if (length < 0)
+        rt::raiseError(rt::ErrInvalidCall);
+    return text.mid(start - 1, length);
+}
+
+DateParts cutDate(const QString &text, const QString &separator, int format)
+{
+    qsizetype p1 = 0, p2 = 0, len = 0;
+    if (!separator.isEmpty()) {
+        len = separator.size();
+        p1 = text.indexOf(separator) + 1;
+        p2 = p1 == 0 ? 0 : text.indexOf(separator, p1) + 1;
+    } else if (format == 4 || format == 5) {
+        p1 = 4; // year first: YYYY, then two and two characters
+        p2 = 6;
+    } else {
+        p1 = 2;
+        p2 = 4;
+    }
+    if (p1 - len < 0)
+        rt::raiseError(rt::ErrInvalidCall);
+    DateParts parts;
+    parts.a = text.left(p1 - len);
+    parts.b = mid(text, p1 + 1, p2 - p1 - len);
+    parts.c = text.mid(p2);
+    return parts;
+}
+
+} // namespace
+
+rt::DateValue clsImportSettings::ParseDate(const QString &text)
+{
+    IsError = false;
+    try {
+        const DateParts p = cutDate(text, DateSeparator, idxDateFormat);
+        int year = 0, month = 0, day = 0;
+        switch (idxDateFormat) {
+        case 0: year = twoDigitYear(p.c); month = datePart(p.b); day = datePart(p.a); break;
+        case 1: year = datePart(p.c); month = datePart(p.b); day = datePart(p.a); break;
+        case 2: year = twoDigitYear(p.c); month = datePart(p.a); day = datePart(p.b); break;
+        case 3: year = datePart(p.c); month = datePart(p.a); day = datePart(p.b); break;
+        case 4: year = datePart(p.a); month = datePart(p.c); day = datePart(p.b); break;
+        case 5: year = datePart(p.a); month = datePart(p.b); day = datePart(p.c); break;
+        default: rt::raiseError(rt::ErrInvalidCall);
+        }
+        return rt::dateSerial(year, month, day);
+    } catch (const rt::RuntimeError &) {
+        IsError = true;
+        return kFailedDate;
+    }
+}
+
+QString clsImportSettings::DateCellText(const SourceRow &source) const
+{
+    return source.cell(FieldColumn(fieldListEntry(FieldDate))).characters();
+}
+
+std::optional<rt::DateValue> clsImportSettings::GetDate(const SourceRow &source)
+{
+    const QString text = DateCellText(source);
+    if (text.isEmpty()) {
+        IsError = false;
+        Comment += QStringLiteral("No data for field 'Date' for date ") + kCrLf;
+        return std::nullopt;
+    }
+    return ParseDate(text);
+}
+
+rt::Single clsImportSettings::GetSingle(const QString &fld, const SourceRow &source)
+{
+    IsError = false;
+    QString dateText;
+    try {
+        dateText = DateCellText(source);
+        const texttable::Cell cell = source.cell(FieldColumn(fld));
+        if (cell.isNull()) {
+            Comment += QStringLiteral("No data for field '") + fld + QStringLiteral("' for date ") + dateText + kCrLf;
+            IsError = true;
+            return -1;
+        }
+        return rt::CSng(cell.number());
+    } catch (const rt::RuntimeError &) {
+        Comment += QStringLiteral("Not numeric data in field '") + fld + QStringLiteral("' for date ") + dateText + kCrLf;
+        IsError = true;
+        return 0;
+    }
+}
+
+} // namespace importwizard

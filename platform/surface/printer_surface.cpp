@@ -1,0 +1,166 @@
+#include "printer_surface.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/surface/color.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace surface {
+
+namespace {
+
+constexpr int PdfResolution = 600;
+
+// The font a page prints its text in until told otherwise: the printer's
+// default font. It is small, as printer fonts at 600 dots per inch go, so
+// that the labels fit the narrow ruler band of the chart page.
+Font printerDefaultFont()
+{
+    Font f;
+    f.family = QStringLiteral("DejaVu Sans");
+    f.size = 6;
+    return f;
+}
+
+QFont qfontFor(const Font &font, int dotsPerInch)
+{
+    QFont q;
+    q.setFamilies({font.family, QStringLiteral("DejaVu Sans")});
+    q.setPixelSize(std::max(1, int(std::lround(font.size * dotsPerInch / 72.0))));
+    q.setBold(font.bold);
+    return q;
+}
+
+// The rectangle of whole pixels from one corner to the other, both included.
+QRectF pixelsBetween(double x1, double y1, double x2, double y2)
+{
+    const double left = std::min(x1, x2);
+    const double top = std::min(y1, y2);
+    return QRectF(left, top, std::max(x1, x2) - left + 1, std::max(y1, y2) - top + 1);
+}
+
+[[noreturn]] void printerError() { rt::raiseError(ErrPrinter, QStringLiteral("Printer error")); }
+
+} // namespace
+
+PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    start();
+}
+
+PrinterSurface::PrinterSurface(const QString &pdfPath)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfPath);
+    printer_->setResolution(PdfResolution);
+    start();
+}
+
+PrinterSurface::~PrinterSurface()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool PrinterSurface::hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+void PrinterSurface::start()
+{
+    state_.font = printerDefaultFont();
+    // A printer that refuses landscape keeps the page it has.
+    printer_->setPageOrientation(QPageLayout::Landscape);
+    if (!painter_.begin(printer_.get()))
+        ended_ = true;
+}
+
+QPainter &PrinterSurface::painter()
+{
+    if (ended_ || !painter_.isActive())
+        printerError();
+    return painter_;
+}
+
+double PrinterSurface::width() const { return printer_->width(); }
+
+double PrinterSurface::height() const { return printer_->height(); }
+
+QPen PrinterSurface::pen(Color color) const
+{
+    const int width = std::max(1, state_.drawWidth);
+    QPen p(toQColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Dots of a thin line are spaced so that they show on paper; a wider line
+    // is solid.
+    if (state_.drawStyle == DrawStyle::Dot && width == 1) {
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern({6, 6});
+    }
+    return p;
+}
+
+void PrinterSurface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, state_.foreColor); }
+
+void PrinterSurface::line(double x1, double y1, double x2, double y2, Color color)
+{
+    QPainter &p = painter();
+    p.setPen(pen(color));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    state_.currentX = x2;
+    state_.currentY = y2;
+}
+
+void PrinterSurface::filledBox(double x1, double y1, double x2, double y2, Color color)
+{
+    painter().fillRect(pixelsBetween(x1, y1, x2, y2), toQColor(color));
+}
+
+void PrinterSurface::box(double x1, double y1, double x2, double y2, Color color)
+{
+    QPainter &p = painter();
+    const QRectF outline(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    if (state_.fillStyle == FillStyle::Solid)
+        p.fillRect(outline, toQColor(state_.fillColor));
+    QPen outlinePen = pen(color);
+    outlinePen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(outlinePen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outline);
+}
+
+void PrinterSurface::print(const QString &text)
+{
+    QPainter &p = painter();
+    const QFont font = qfontFor(state_.font, printer_->resolution());
+    const QFontMetricsF metrics(font, printer_.get());
+    p.setFont(font);
+    p.setPen(toQColor(state_.foreColor));
+    p.drawText(QPointF(state_.currentX, state_.currentY + metrics.ascent()), text);
+    state_.currentX = 0;
+    state_.currentY += metrics.lineSpacing();
+}
+
+void PrinterSurface::polygon(const QVector<QPoint> &devicePoints, Color color)
+{
+    QPainter &p = painter();
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(QPolygonF(QPolygon(devicePoints)));
+    p.fillPath(path, toQColor(color));
+}
+
+void PrinterSurface::savePicture(const QString &) { rt::raiseError(rt::ErrInvalidPicture); }
+
+void PrinterSurface::endDoc()
+{
+    painter();
+    painter_.end();
+    ended_ = true;
+}
+
+} // namespace surface

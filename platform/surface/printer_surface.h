@@ -1,0 +1,63 @@
+#pragma once
+// A page of a printer in printer pixels: the system's default printer, or a
+// PDF file at 600 dots per inch where no printer is installed. The page is
+// landscape from the start, text is always drawn on a transparent background,
+// and the origin is the top-left corner of the printable area.
+//
+// The document starts when the surface is made and goes to the printer (or is
+// written) at endDoc(), or at the latest when the surface is destroyed. A page
+// that could not be started (the printer refused the job, the file cannot be
+// written) fails every operation with "Printer error" (482), as a print job
+// on a missing printer does.
+
+#include "platform/surface/surface.h"
+
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace surface {
+
+constexpr std::int32_t ErrPrinter = 482;
+
+class PrinterSurface : public Surface {
+public:
+    // The system's default printer.
+    PrinterSurface();
+    // A PDF file at 600 dots per inch, replacing one that exists.
+    explicit PrinterSurface(const QString &pdfPath);
+    ~PrinterSurface() override;
+
+    // Whether the system has a default printer to print on.
+    static bool hasDefaultPrinter();
+
+    double width() const override;
+    double height() const override;
+    float twipsPerPixelX() const override { return 1; }
+    float twipsPerPixelY() const override { return 1; }
+
+    void line(double x1, double y1, double x2, double y2) override;
+    void line(double x1, double y1, double x2, double y2, Color color) override;
+    void filledBox(double x1, double y1, double x2, double y2, Color color) override;
+    void box(double x1, double y1, double x2, double y2, Color color) override;
+    void print(const QString &text) override;
+    void polygon(const QVector<QPoint> &devicePoints, Color color) override;
+    // A printer keeps no picture: fails with "Invalid picture" (481).
+    void savePicture(const QString &path) override;
+    // Finishes the page and hands the document to the printer; the surface
+    // draws nothing afterwards.
+    void endDoc() override;
+
+private:
+    void start();
+    QPainter &painter();
+    QPen pen(Color color) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    bool ended_ = false;
+};
+
+} // namespace surface

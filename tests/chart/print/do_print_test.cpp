@@ -1,0 +1,99 @@
+#include "chart/core/plotvane.h"
+#include "chart/print/print_destination.h"
+#include "print_fixture.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/messagebox.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+
+using namespace print_test;
+
+namespace {
+
+class DoPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::freshSettingsStore();
+        ui::setMessageBoxes(&boxes);
+        chart::print::setPrinterOpener([this](const QString &symbol) {
+            openedFor << symbol;
+            return std::make_unique<surface::RecordingSurface>(SW, SH);
+        });
+        control = std::make_unique<chart::Plotvane>();
+        control->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+    }
+    void TearDown() override
+    {
+        chart::print::setPrinterOpener({});
+        ui::setMessageBoxes(nullptr);
+    }
+
+    ui::ScriptedMessageBoxes boxes;
+    QStringList openedFor;
+    std::unique_ptr<chart::Plotvane> control;
+};
+
+} // namespace
+
+TEST_F(DoPrintTest, EmptySymbolOnlySaysSo)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(control.get(), "DoPrint"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "There is no chart to print");
+    EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::OK);
+    EXPECT_TRUE(openedFor.isEmpty());
+}
+
+// A symbol without prices still prints a whole page, which the job ends; the
+// control and its screen picture stay as they were.
+TEST_F(DoPrintTest, SymbolPrintsOnePageAndLeavesTheControlAlone)
+{
+    chart::ChartState &s = control->state();
+    s.Symbol = QStringLiteral("MSFT");
+    s.CompanyName = QStringLiteral("Microsoft");
+    std::vector<Record> page;
+    chart::print::setPrinterOpener([&](const QString &symbol) {
+        openedFor << symbol;
+        // The page lives only during the job: its records are kept at its end.
+        struct Kept : surface::RecordingSurface {
+            std::vector<Record> &out;
+            explicit Kept(std::vector<Record> &o) : RecordingSurface(SW, SH), out(o) { setTwipsPerPixel(1, 1); }
+            ~Kept() override { out = records(); }
+        };
+        return std::make_unique<Kept>(page);
+    });
+    control->DoPrint();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(openedFor, QStringList{"MSFT"});
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.back().kind, RecordKind::EndDoc);
+    bool titled = false;
+    for (const Record &r : page)
+        titled |= r.kind == RecordKind::Print && r.text.startsWith("Price History - Microsoft");
+    EXPECT_TRUE(titled);
+    auto &screen = static_cast<surface::RecordingSurface &>(control->chartSurface());
+    EXPECT_TRUE(screen.records().empty());
+    EXPECT_EQ(s.StartingIndex, 0);
+}
+
+// Without a printer the page goes to a PDF file named after the symbol and
+// the time, in the folder of "PrintFolder" when it is set.
+TEST(PrintDestination, PdfFileNamedAfterSymbolAndTime)
+{
+    testenv::freshSettingsStore();
+    const QDateTime when(QDate(2026, 12, 14), QTime(9, 5, 7));
+    const QString docs = QFileInfo(chart::print::PrintPdfPath("GOOG", when)).absolutePath();
+    EXPECT_EQ(QFileInfo(chart::print::PrintPdfPath("GOOG", when)).fileName(), "GOOG chart 2026-12-14 09-05-07.pdf");
+    EXPECT_EQ(QFileInfo(chart::print::PrintPdfPath("A/B\\C:D*?\"<>|\n", when)).fileName(),
+              "A_B_C_D_______ chart 2026-12-14 09-05-07.pdf");
+    EXPECT_EQ(QFileInfo(chart::print::PrintPdfPath("../x", when)).absolutePath(), docs);
+
+    const QString folder = testenv::makeTempDir();
+    settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", folder);
+    EXPECT_EQ(chart::print::PrintPdfPath("^GSPC", when), QDir(folder).filePath("^GSPC chart 2026-12-14 09-05-07.pdf"));
+}

@@ -1,0 +1,220 @@
+#include "engine_fixture.h"
+
+#include "importwizard/core/schema_ini.h"
+
+namespace {
+
+using importtest::Answer;
+using importtest::EngineTest;
+using importtest::PriceRow;
+using importtest::quoteLines;
+using importwizard::gLog;
+
+TEST_F(EngineTest, ThreeGoodFilesAreLoggedInOrder)
+{
+    write("AAA.csv", quoteLines(5));
+    write("bbb.txt", quoteLines(3));
+    write("CCC.x.csv", quoteLines(4));
+    run({"bbb.txt", "AAA.csv", "CCC.x.csv"});
+
+    EXPECT_EQ(gLog, "bbb.txt - imported successfully\r\n"
+                    "AAA.csv - imported successfully\r\n"
+                    "CCC.x.csv - imported successfully\r\n");
+    EXPECT_EQ(symbols(), QStringList({"BBB", "AAA", "CCC"}));
+    const auto aaa = prices("AAA");
+    ASSERT_EQ(aaa.size(), 5u);
+    EXPECT_EQ(aaa[0], (PriceRow{"2008-01-01", 11, 1001}));
+    EXPECT_EQ(aaa[4], (PriceRow{"2008-01-05", 15, 1005}));
+    EXPECT_EQ(prices("CCC").size(), 4u);
+    EXPECT_FALSE(exists("schema.ini"));
+    EXPECT_TRUE(prompt.asked.isEmpty());
+}
+
+TEST_F(EngineTest, ALineWithAnEmptyCellIsDroppedWithAWarning)
+{
+    QByteArray lines = quoteLines(9) + importtest::dayText(10).toLatin1() + ",1,2,0.5,3,\r\n" + quoteLines(2, 11);
+    write("WRN.csv", lines);
+    run({"WRN.csv"});
+    EXPECT_EQ(gLog, "WRN.csv - imported with warnings:\r\n"
+                    "No data for field 'Volume' for date 01/10/2008\r\n");
+    const auto rows = prices("WRN");
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[8].date, "2008-01-09");
+    EXPECT_EQ(rows[9].date, "2008-01-11");
+}
+
+TEST_F(EngineTest, AnEmptyDateCellDropsItsLineAndTheFileGoesOn)
+{
+    write("EMP.csv", quoteLines(2) + ",1,2,0.5,3,\r\n" + quoteLines(1, 3));
+    run({"EMP.csv"});
+    EXPECT_EQ(gLog, "EMP.csv - imported with warnings:\r\n"
+                    "No data for field 'Date' for date \r\n"
+                    "No data for field 'Volume' for date \r\n");
+    EXPECT_EQ(prices("EMP").size(), 3u);
+}
+
+TEST_F(EngineTest, ABadDateEndsTheFileAfterWhatWasStored)
+{
+    storeSymbol("BAD", 30);
+    prompt.answers = {Answer::Overwrite};
+    write("BAD.csv", quoteLines(9) + "2008-01-10,1,2,0.5,3,4\r\n" + quoteLines(5, 11));
+    write("OK.csv", quoteLines(2));
+    run({"BAD.csv", "OK.csv"});
+
+    EXPECT_EQ(gLog, "BAD.csv - parser error. Date Format in file BAD.csv is mismatched to the date chosen date format.\r\n"
+                    "OK.csv - imported successfully\r\n");
+    const auto rows = prices("BAD");
+    ASSERT_EQ(rows.size(), 9u); // the 30 old prices are gone, lines 1 to 9 stay
+    EXPECT_EQ(rows[0], (PriceRow{"2008-01-01", 11, 1001}));
+    EXPECT_EQ(prices("OK").size(), 2u);
+    EXPECT_FALSE(exists("schema.ini"));
+}
+
+TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
+{
+    settings::SaveSetting(settings::appName(), "Config", "AppPath", testenv::makeTempDir());
+    write("A.csv", quoteLines(2));
+    write("B.csv", quoteLines(2));
+    run({"A.csv", "B.csv"});
+    EXPECT_EQ(gLog, "Connection to Viriv Quillmark database could not be established.\r\n"
+                    "It is likely that Viriv Quillmark is not installed on this computer");
+    EXPECT_FALSE(exists("schema.ini"));
+}
+
+TEST_F(EngineTest, AColumnCountMismatchLeavesTheDatabaseAndTheSchemaAlone)
+{
+    // Six fields mapped, columns 7 to 10 on "Skip": a line of 11 cells has 7 columns.
+    write("ELEVEN.csv", "01/02/2008,1,2,0.5,3,4,5,6,7,8,9\r\n");
+    write("FIVE.csv", "01/02/2008,1,2,0.5,3\r\n");
+    write("EMPTY.csv", "");
+    run({"ELEVEN.csv", "FIVE.csv", "EMPTY.csv"});
+    EXPECT_EQ(gLog, "Data structure of file ELEVEN.csv mismatch data structure you choose.\r\n"
+                    "Data structure of file FIVE.csv mismatch data structure you choose.\r\n"
+                    "Data structure of file EMPTY.csv mismatch data structure you choose.\r\n");
+    EXPECT_EQ(importwizard::gConn, nullptr); // hist.mdb was not even opened
+    EXPECT_TRUE(symbols().isEmpty());
+    EXPECT_TRUE(exists("schema.ini"));
+
+    // Skip and Company Name columns inside the line are not counted.
+    page.fields = {2, 8, 3, 4, 0, 5, 6, 7, 0, 0};
+    write("GAPS.csv", "01/02/2008,Name,1,2,x,0.5,3,4\r\n");
+    run({"GAPS.csv"});
+    EXPECT_EQ(gLog, "GAPS.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("GAPS"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
+}
+
+TEST_F(EngineTest, TheSchemaIniOfASixColumnFile)
+{
+    write("SIX.csv", "1,2\r\n"); // a mismatch leaves the schema.ini to look at
+    run({"SIX.csv"});
+    QFile file(importwizard::schemaIniPath(folder));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[SIX.csv]\r\n"
+                                         "Format = Delimited(,)\r\n"
+                                         "ColNameHeader = False\r\n"
+                                         "CharacterSet = ANSI\r\n"
+                                         "DecimalSymbol=.\r\n"
+                                         "Col1=Date Text\r\n"
+                                         "Col2=Open Float\r\n"
+                                         "Col3=High Float\r\n"
+                                         "Col4=Low Float\r\n"
+                                         "Col5=Close Float\r\n"
+                                         "Col6=Volume Float\r\n"));
+    file.close();
+
+    page.separator = 2;
+    page.fields = {1, 0, 2, 8, 3, 4, 5, 6, 7, 0};
+    page.useFileName = 0;
+    write("caf\u00e9.txt", "1\r\n");
+    run({"caf\u00e9.txt"});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[caf\xe9.txt]\r\nFormat = Delimited(\t)\r\nColNameHeader = False\r\n"
+                                         "CharacterSet = ANSI\r\nDecimalSymbol=.\r\nCol1=Symbol Text\r\n"
+                                         "Col3=Date Text\r\nCol5=Open Float\r\nCol6=High Float\r\n"
+                                         "Col7=Low Float\r\nCol8=Close Float\r\nCol9=Volume Float\r\n"));
+}
+
+TEST_F(EngineTest, SkipOverwriteAndOverwriteAllAcrossFilesAndRuns)
+{
+    storeSymbol("ONE", 3);
+    storeSymbol("TWO", 3);
+    storeSymbol("THREE", 3);
+    write("ONE.csv", quoteLines(1));
+    write("TWO.csv", quoteLines(1));
+    write("THREE.csv", quoteLines(1));
+    write("NEW.csv", quoteLines(1));
+
+    prompt.answers = {Answer::Skip, Answer::Overwrite, Answer::Close};
+    run({"ONE.csv", "NEW.csv", "TWO.csv", "THREE.csv"});
+    EXPECT_EQ(prompt.asked, QStringList({"ONE", "TWO", "THREE"}));
+    EXPECT_EQ(gLog, "ONE.csv - skipped\r\nNEW.csv - imported successfully\r\n"
+                    "TWO.csv - imported successfully\r\nTHREE.csv - skipped\r\n");
+    EXPECT_EQ(prices("ONE").size(), 3u);
+    EXPECT_EQ(prices("TWO").size(), 1u);
+    EXPECT_EQ(prices("THREE").size(), 3u);
+    EXPECT_TRUE(exists("schema.ini")); // a skip leaves it
+
+    prompt.asked.clear();
+    prompt.answers = {Answer::OverwriteAll};
+    run({"ONE.csv", "TWO.csv", "THREE.csv"});
+    EXPECT_EQ(prompt.asked, QStringList({"ONE"}));
+    EXPECT_EQ(prices("ONE").size(), 1u);
+    EXPECT_EQ(prices("THREE").size(), 1u);
+
+    // The next run asks again.
+    prompt.asked.clear();
+    prompt.answers = {Answer::Skip};
+    run({"TWO.csv"});
+    EXPECT_EQ(prompt.asked, QStringList({"TWO"}));
+    EXPECT_EQ(symbols(), QStringList({"ONE", "TWO", "THREE", "NEW"}));
+}
+
+TEST_F(EngineTest, LinesToSkip)
+{
+    page.skipLines = "2";
+    write("HDR.csv", "Date,Open,High,Low,Close,Volume\r\nfrom somewhere,,,,,\r\n" + quoteLines(3));
+    storeSymbol("ALL", 5);
+    prompt.answers = {Answer::Overwrite};
+    write("ALL.csv", "Date,Open,High,Low,Close,Volume\r\n" + quoteLines(1));
+    run({"HDR.csv", "ALL.csv"});
+    EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\nALL.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("HDR").size(), 3u);
+    EXPECT_TRUE(prices("ALL").empty()); // its old prices deleted, nothing stored
+}
+
+TEST_F(EngineTest, AFileNameWithoutADot)
+{
+    write("NODOT", quoteLines(2));
+    write("NEXT.csv", quoteLines(2));
+    run({"NODOT", "NEXT.csv"});
+    EXPECT_EQ(gLog, "NODOT - parser error. The file name NODOT holds no \".\" to end the symbol.\r\n"
+                    "NEXT.csv - imported successfully\r\n");
+    EXPECT_FALSE(exists("schema.ini"));
+    EXPECT_EQ(symbols(), QStringList({"NEXT"}));
+}
+
+TEST_F(EngineTest, ANewSymbolIsInsertedWithoutPromptOrDelete)
+{
+    const qint64 other = storeSymbol("OTHER", 2);
+    write("new.csv", quoteLines(2));
+    run({"new.csv"});
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_EQ(symbols(), QStringList({"OTHER", "NEW"}));
+    EXPECT_EQ(prices("NEW").size(), 2u);
+    EXPECT_EQ(prices("OTHER").size(), 2u);
+    EXPECT_EQ(other, 1);
+}
+
+TEST_F(EngineTest, ALookUpThatFailsFailsTheFileButKeepsItsSymbolRow)
+{
+    settings::SaveSetting(settings::appName(), "Settings", "CompanyNameHost", "http://127.0.0.1:1");
+    page.getFromInternet = 1;
+    write("WEB.csv", quoteLines(2));
+    run({"WEB.csv"});
+    EXPECT_TRUE(gLog.startsWith("WEB.csv - parser error. The company name look-up at http://127.0.0.1:1/cgi-bin/ticker?WEB"))
+        << gLog.toStdString();
+    EXPECT_TRUE(symbols().isEmpty()); // the look-up comes before the insert
+    EXPECT_EQ(importwizard::gConn, nullptr);
+}
+
+} // namespace

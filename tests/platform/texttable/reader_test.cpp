@@ -1,0 +1,100 @@
+#include "platform/runtime/errors.h"
+#include "platform/texttable/reader.h"
+#include "tests/support/runtime_checks.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using texttable::Reader;
+
+namespace {
+
+QString folderWith(const QByteArray &schemaIni, const QByteArray &content)
+{
+    const QString folder = testenv::makeTempDir();
+    for (const auto &[name, bytes] : {std::pair{QStringLiteral("schema.ini"), schemaIni},
+                                      std::pair{QStringLiteral("q.txt"), content}}) {
+        QFile file(QDir(folder).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    return folder;
+}
+
+// Every line's fields as the characters of its cells ("<null>" for no value),
+// reading positions 0..width-1.
+QList<QStringList> readAll(Reader &r, int width)
+{
+    QList<QStringList> lines;
+    for (; !r.eof(); r.moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < width; ++i)
+            cells.append(r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).characters());
+        lines.append(cells);
+    }
+    return lines;
+}
+
+const QByteArray kTabSchema = "[q.txt]\r\nFormat = Delimited(\t)\r\nColNameHeader = False\r\n"
+                              "CharacterSet = ANSI\r\nDecimalSymbol=.\r\nCol1=Date Text\r\nCol3=Open Float\r\n";
+
+TEST(ReaderTest, LinesByTheSchemaOneAtATime)
+{
+    const QString folder = folderWith(kTabSchema, "a b\t\"x\ty\"\t1.5\r\n\r\n\n"
+                                                  "caf\xe9\t\t2\n"
+                                                  "last\t\"say \"\"hi\"\"\"");
+    Reader r(folder, "q.txt");
+    const QList<QStringList> expected = {
+        {"a b", "x\ty", "1.5", "<null>"},
+        {"caf\u00e9", "<null>", "2", "<null>"},
+        {"last", "say \"hi\"", "<null>", "<null>"},
+    };
+    Reader again(folder, "q.txt");
+    EXPECT_EQ(again.fieldCount(), 3);
+    EXPECT_EQ(again.value(2).number(), 1.5);
+    EXPECT_EQ(readAll(r, 4), expected);
+    EXPECT_EQ(r.fieldCount(), 0);
+    EXPECT_EQ(testenv::errorNumberOf([&] { r.value(0); }), rt::ErrInvalidCall);
+}
+
+TEST(ReaderTest, ABlankIsARealDelimiterAndASplitterReplacesIt)
+{
+    const QString folder = folderWith("[q.txt]\r\nFormat = Delimited( )\r\nColNameHeader = False\r\n", "a  b\r\n");
+    Reader plain(folder, "q.txt");
+    EXPECT_EQ(readAll(plain, 3), QList<QStringList>({{"a", "<null>", "b"}}));
+
+    Reader split(folder, "q.txt", [](const QString &line) { return line.split(u' ', Qt::SkipEmptyParts); });
+    EXPECT_EQ(readAll(split, 3), QList<QStringList>({{"a", "b", "<null>"}}));
+}
+
+TEST(ReaderTest, AHeaderLineIsPassedOver)
+{
+    const QString folder = folderWith("[q.txt]\r\nColNameHeader = True\r\n", "\r\nDate,Open\r\n1,2\r\n");
+    Reader r(folder, "q.txt");
+    EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"1", "2"}}));
+}
+
+TEST(ReaderTest, FilesThatAreNoTextAreRefusedBeforeTheirFirstLine)
+{
+    const QByteArray longLine = QByteArray(Reader::MaxLineBytes + 1, 'x');
+    const struct {
+        const char *what;
+        QByteArray content;
+    } cases[] = {
+        {"NUL", QByteArray("1,2\r\n3,\0,4\r\n", 12)},
+        {"long line", "1,2\r\n" + longLine + "\r\n"},
+        {"long last line", "1,2\r\n" + longLine},
+    };
+    for (const auto &c : cases) {
+        const QString folder = folderWith("", c.content);
+        EXPECT_EQ(testenv::errorNumberOf([&] { Reader r(folder, "q.txt"); }), rt::ErrTypeMismatch) << c.what;
+    }
+    const QString folder = folderWith("", "1,2\r\n" + QByteArray(Reader::MaxLineBytes - 1, 'x') + "\r\n");
+    Reader r(folder, "q.txt"); // the first line is a header here
+    EXPECT_EQ(r.value(0).characters().size(), Reader::MaxLineBytes - 1);
+    EXPECT_EQ(testenv::errorNumberOf([&] { Reader missing(folder, "none.txt"); }), rt::ErrFileNotFound);
+}
+
+} // namespace
