@@ -3,11 +3,11 @@
 #include "chart/core/plotvane.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/messagebox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +23,11 @@ QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items)
     c->setObjectName(name);
     c->addItems(items);
     return c;
+}
+
+void showFailure(const rt::RuntimeError &e)
+{
+    ui::MsgBox(e.description(), ui::Buttons::OK, ui::Icon::Exclamation, "Chart");
 }
 
 void savePanel(const QString &key, int listIndex)
@@ -109,7 +114,7 @@ void HostWindow::callMember(const char *member)
     try {
         QMetaObject::invokeMethod(chart_, member);
     } catch (const rt::RuntimeError &e) {
-        QMessageBox::warning(this, "Chart", e.description());
+        showFailure(e);
     }
 }
 
@@ -119,6 +124,6 @@ void HostWindow::showSymbol(const QString &symbol)
     try {
         chart_->setSymbol(symbol);
     } catch (const rt::RuntimeError &e) {
-        QMessageBox::warning(this, "Chart", e.description());
+        showFailure(e);
     }
 }

@@ -1,22 +1,56 @@
 // The demo host: opens the chart control on the database named by the
 // settings value Config/AppPath. With --capture FILE it shows GOOG (or the
 // symbol given with --symbol), saves the chart picture to FILE and quits:
-// that is how the demo runs without a display.
+// that is how the demo runs without a display. There, a message box prints
+// its title and text on standard error and takes its default answer, and a
+// run that met one ends with status 2 and a one-line reason (the last message).
 
 #include "host_window.h"
 
 #include "chart/core/pic_chart.h"
 #include "chart/core/plotvane.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/messagebox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
+
+namespace {
+
+// Warnings of Qt's offscreen platform that say nothing about the demo.
+bool isHarmlessOffscreenWarning(const QString &message)
+{
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+        || message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+QtMessageHandler qtHandler = nullptr; // the one in place before the demo's
+
+void demoMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (isHarmlessOffscreenWarning(message))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
+}
+
+int stopped(const QString &reason)
+{
+    QTextStream(stderr) << "plotvane-demo stopped: " << reason << "\n";
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    qtHandler = qInstallMessageHandler(demoMessageHandler);
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"capture", "Save the chart picture to <file> and quit.", "file"});
@@ -25,7 +59,22 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.process(app);
 
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal");
+    ui::ConsoleMessageBoxes console;
+    if (headless) {
+        if (!parser.isSet("capture"))
+            return stopped("there is no display: give --capture FILE to save the chart picture");
+        ui::setMessageBoxes(&console);
+    }
+
     const QString appPath = settings::GetSetting(settings::appName(), "Config", "AppPath");
+    if (appPath.isEmpty()) {
+        ui::MsgBox("The setting \"AppPath\" of section \"Config\" is not set: it names the folder of the quote "
+                   "database hist.mdb (scripts/demo sets it to its sample database).",
+                   ui::Buttons::OK, ui::Icon::Exclamation, "Chart host");
+        return stopped("the setting Config/AppPath is not set");
+    }
     HostWindow window(QDir(appPath).filePath("hist.mdb"));
     window.resize(1000, 760);
     window.show();
@@ -35,6 +84,8 @@ int main(int argc, char **argv)
 
     if (parser.isSet("capture")) {
         app.processEvents();
+        if (!console.shown().empty())
+            return stopped(console.shown().back().text.split(QRegularExpression("[\r\n]+")).join(' '));
         const QString file = parser.value("capture");
         if (!window.chart()->picChart()->surface().image().save(file)) {
             QTextStream(stderr) << "could not write " << file << "\n";

@@ -27,11 +27,15 @@ void PicChart::place(int x, int y, int width, int height)
 void PicChart::paintEvent(QPaintEvent *event)
 {
     // Only the rectangles asked for: a mouse move repaints a few lines and
-    // the read-out box, never the whole picture.
+    // the read-out box, never the whole picture. Each is copied under a clip
+    // of its own rectangle: under the clip of the whole region (several
+    // rectangles) the painter blends pixel by pixel, several times slower.
     QPainter p(this);
     const QImage &image = surface_.image();
-    for (const QRect &r : event->region())
+    for (const QRect &r : event->region()) {
+        p.setClipRect(r);
         p.drawImage(r.topLeft(), image, r);
+    }
 }
 
 rt::Integer PicChart::buttonCode(Qt::MouseButtons buttons)

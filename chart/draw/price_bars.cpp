@@ -3,22 +3,11 @@
 #include "chart/core/day_marks.h"
 #include "chart/draw/chart_layout.h"
 #include "chart/draw/draw_arrow.h"
+#include "platform/surface/line_width_guard.h"
 
 namespace chart::draw {
 
 namespace {
-
-// Sets the line width back to 1 however the close line ends.
-class LineWidthGuard {
-public:
-    explicit LineWidthGuard(surface::Surface &s) : s_(s) { s_.setDrawWidth(2); }
-    ~LineWidthGuard() { s_.setDrawWidth(1); }
-    LineWidthGuard(const LineWidthGuard &) = delete;
-    LineWidthGuard &operator=(const LineWidthGuard &) = delete;
-
-private:
-    surface::Surface &s_;
-};
 
 class BarPainter {
 public:
@@ -128,7 +117,7 @@ void DrawPriceBars(const ChartState &s, surface::Surface &surface, rt::Integer s
         forEachDay([&](rt::Integer i) { painter.highLowClose(i); });
         break;
     case Standard: {
-        LineWidthGuard width(surface);
+        const surface::LineWidthGuard width(surface, 2);
         forEachDay([&](rt::Integer i) { painter.closeLine(i); });
         break;
     }

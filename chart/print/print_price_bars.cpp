@@ -81,11 +81,15 @@ public:
         const CandleHalfWidths half = candleHalfWidths(page_.PrintBarWidth);
         rt::skipOnError([&] {
             const bool falling = in_.OpenPrices(i) > in_.ClosePrices(i);
-            // The wicks run from the body's ends to the high and the low.
-            const double upper = falling ? in_.OpenPrices(i) : in_.ClosePrices(i);
-            const double lower = falling ? in_.ClosePrices(i) : in_.OpenPrices(i);
-            rt::skipOnError([&] { page_.line(page_.x(i), page_.y(upper), page_.x(i), page_.y(in_.HighPrices(i))); });
-            rt::skipOnError([&] { page_.line(page_.x(i), page_.y(in_.LowPrices(i)), page_.x(i), page_.y(lower)); });
+            // The wicks run from the body's ends to the high and the low
+            // (a falling day's lower wick drawn upwards).
+            if (falling) {
+                wick(i, in_.OpenPrices(i), in_.HighPrices(i));
+                wick(i, in_.LowPrices(i), in_.ClosePrices(i));
+            } else {
+                wick(i, in_.ClosePrices(i), in_.HighPrices(i));
+                wick(i, in_.OpenPrices(i), in_.LowPrices(i));
+            }
             p.setFillColor(falling ? PrintColors::FallingBody : PrintColors::RisingBody);
         });
         p.setFillStyle(surface::FillStyle::Solid);
@@ -98,6 +102,11 @@ public:
     }
 
 private:
+    void wick(rt::Integer i, double from, double to)
+    {
+        rt::skipOnError([&] { page_.line(page_.x(i), page_.y(from), page_.x(i), page_.y(to)); });
+    }
+
     // A buy arrow under the day's low and a sell arrow over its high, in
     // every style, when the day's date occurs in the marks.
     void arrows(rt::Integer i)

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
+#include "platform/surface/line_width_guard.h"
 
 namespace chart::print {
 
@@ -19,6 +20,9 @@ namespace {
 // history prints what the screen shows.
 using WorkArray = rt::Array<rt::Single>;
 WorkArray newWorkArray() { return WorkArray(1, kSeriesSize); }
+
+// Every overlay line is two pixels wide.
+constexpr int OverlayLineWidth = 2;
 
 QString setting(const QString &key, const QString &def)
 {
@@ -89,24 +93,12 @@ private:
     rt::Integer last_ = 0;
 };
 
-// Lines two pixels wide while an overlay draws.
-class OverlayWidth {
-public:
-    explicit OverlayWidth(surface::Surface &p) : p_(p) { p_.setDrawWidth(2); }
-    ~OverlayWidth() { p_.setDrawWidth(1); }
-    OverlayWidth(const OverlayWidth &) = delete;
-    OverlayWidth &operator=(const OverlayWidth &) = delete;
-
-private:
-    surface::Surface &p_;
-};
-
 void printAverage(OverlayPrinter &o, rt::Integer p, surface::Color color)
 {
     WorkArray work = newWorkArray();
     o.startOverlay(p);
     o.averages(work, p, 0);
-    const OverlayWidth width(o.printer());
+    const surface::LineWidthGuard width(o.printer(), OverlayLineWidth);
     o.forEachDay([&](rt::Integer i) { o.segment(i, [&](rt::Integer k) { return work(k); }, color); });
 }
 
@@ -124,7 +116,7 @@ void printBollingerBands(OverlayPrinter &o, PrintOverlayParameters &values)
         calc::CalculateBollingerBands(in.ClosePrices, ma, band, in.StartingIndex, rt::iadd(in.EndingIndex, 1), p,
                                       values.BBandsDeviation);
     });
-    const OverlayWidth width(o.printer());
+    const surface::LineWidthGuard width(o.printer(), OverlayLineWidth);
     o.forEachDay([&](rt::Integer i) {
         o.segment(i, [&](rt::Integer k) { return ma(k) - band(k); }, PrintColors::BollingerBands);
         o.segment(i, [&](rt::Integer k) { return ma(k) + band(k); }, PrintColors::BollingerBands);
@@ -141,7 +133,7 @@ void printEnvelopes(OverlayPrinter &o, PrintOverlayParameters &values)
     WorkArray work = newWorkArray();
     o.startOverlay(p);
     o.averages(work, p, 0);
-    const OverlayWidth width(o.printer());
+    const surface::LineWidthGuard width(o.printer(), OverlayLineWidth);
     o.forEachDay([&](rt::Integer i) {
         o.segment(i, [&](rt::Integer k) { return work(k) * up; }, PrintColors::Envelopes);
         o.segment(i, [&](rt::Integer k) { return work(k) * down; }, PrintColors::Envelopes);

@@ -19,7 +19,7 @@ namespace {
 const QString ProgramTitle = QStringLiteral("histdump");
 }
 
-wizard::WizardTexts exportWizardTexts()
+wizardshared::WizardTexts exportWizardTexts()
 {
     return {QStringLiteral("Viriv Quillmark - Data Export Module - v."),
             QStringLiteral("Do you really want to quit data export wizard?"), ProgramTitle, ProgramTitle};

@@ -13,7 +13,7 @@
 namespace exportwizard {
 
 // The texts of the export wizard's page conventions.
-wizard::WizardTexts exportWizardTexts();
+wizardshared::WizardTexts exportWizardTexts();
 
 class ExportWizard {
 public:
@@ -22,7 +22,7 @@ public:
     // Program start: loads and shows the symbol page.
     void start();
 
-    wizard::Wizard wiz{exportWizardTexts()};
+    wizardshared::Wizard wiz{exportWizardTexts()};
     SymbolPage frmSelectCompanies{wiz};
     SettingsPage frmExportSettings{wiz};
     LogPage frmSaveExportSettings{wiz};

@@ -11,9 +11,9 @@
 
 namespace exportwizard {
 
-using wizard::placeTwips;
+using wizardshared::placeTwips;
 
-LogPage::LogPage(wizard::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
+LogPage::LogPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 {
     setWindowTitle(QStringLiteral("Viriv Quillmark - Data Export Log"));
     // The frame's caption is the one the log page has always shown.

@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace exportwizard {
 
-class LogPage : public wizard::WizardPage {
+class LogPage : public wizardshared::WizardPage {
 public:
-    explicit LogPage(wizard::Wizard &wizard);
+    explicit LogPage(wizardshared::Wizard &wizard);
 
     QPlainTextEdit *txtLog;
     QCheckBox *chSaveSettings;

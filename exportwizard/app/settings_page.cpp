@@ -17,7 +17,7 @@
 
 namespace exportwizard {
 
-using wizard::placeTwips;
+using wizardshared::placeTwips;
 
 namespace {
 
@@ -45,7 +45,7 @@ QLabel *label(const QString &text, QWidget *parent, int left, int top, int width
 
 } // namespace
 
-SettingsPage::SettingsPage(wizard::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
+SettingsPage::SettingsPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 {
     setWindowTitle(QStringLiteral("Viriv Quillmark - Data Export Settings"));
     label(QStringLiteral("Raw data will be saved in the folder selected below with [SYMBOL].txt file name format"), this,

@@ -15,9 +15,9 @@ class QRadioButton;
 
 namespace exportwizard {
 
-class SettingsPage : public wizard::WizardPage {
+class SettingsPage : public wizardshared::WizardPage {
 public:
-    explicit SettingsPage(wizard::Wizard &wizard);
+    explicit SettingsPage(wizardshared::Wizard &wizard);
 
     // Load: runs once, the first time the page is used, and presets the page
     // (product folder from "Config"/"AppPath", the current moment for the pickers).

@@ -19,9 +19,9 @@
 
 namespace exportwizard {
 
-using wizard::placeTwips;
+using wizardshared::placeTwips;
 
-SymbolPage::SymbolPage(wizard::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
+SymbolPage::SymbolPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 {
     auto *label = new QLabel(
         QStringLiteral("Select companies in the list by checking a checkmark against the name of the company"), this);
@@ -36,7 +36,7 @@ SymbolPage::SymbolPage(wizard::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
                                 QStringLiteral("Starting Date"), QStringLiteral("Ending Date")});
     const int widths[] = {1000, 2000, 1440, 1440};
     for (int i = 0; i < 4; ++i)
-        ListView1->setColumnWidth(i, wizard::twipsToPixelsX(this, widths[i]));
+        ListView1->setColumnWidth(i, wizardshared::twipsToPixelsX(this, widths[i]));
     placeTwips(ListView1, 180, 900, 6270, 2130);
 
     auto *frame2 = new QGroupBox(QStringLiteral("Load Saved Data Export Settings"), this);
@@ -61,7 +61,7 @@ SymbolPage::SymbolPage(wizard::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 
 void SymbolPage::Load()
 {
-    setWindowTitle(wizard::titleWithVersion(wizard().texts().titlePrefix, QM_PROGRAM_VERSION));
+    setWindowTitle(wizardshared::titleWithVersion(wizard().texts().titlePrefix, QM_PROGRAM_VERSION));
     std::vector<SymbolRow> rows;
     try {
         LoadSymbolRows(rows);

@@ -13,9 +13,9 @@ class QTreeWidget;
 
 namespace exportwizard {
 
-class SymbolPage : public wizard::WizardPage {
+class SymbolPage : public wizardshared::WizardPage {
 public:
-    explicit SymbolPage(wizard::Wizard &wizard);
+    explicit SymbolPage(wizardshared::Wizard &wizard);
 
     // Load: the title with the version, then the symbol rows. A loading
     // failure is shown ("File hist.mdb not found" for a database that cannot

@@ -1,7 +1,11 @@
 #include "export_line.h"
 
 #include "platform/db/database.h"
+#include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
+
+#include <QLocale>
+#include <cmath>
 
 namespace exportwizard {
 
@@ -23,9 +27,31 @@ ExportColumns exportColumns(const ExportForm &page)
     return columns;
 }
 
-QString buildLine(const db::Recordset &row, const ExportColumns &columns, const clsExportSettings &settings)
+void DateTexts::prepare(const QString &pattern)
+{
+    const QString localeKey = QLocale().name() + QLatin1Char(' ') + rt::dateSeparator();
+    if (pattern == pattern_ && localeKey == localeKey_)
+        return;
+    pattern_ = pattern;
+    localeKey_ = localeKey;
+    texts_.clear();
+}
+
+const QString &DateTexts::text(rt::DateValue date)
+{
+    // The patterns hold no time codes, so a day's text is the same at any time.
+    const auto day = static_cast<std::int64_t>(std::trunc(date));
+    auto it = texts_.find(day);
+    if (it == texts_.end())
+        it = texts_.emplace(day, rt::formatDate(date, pattern_)).first;
+    return it->second;
+}
+
+QString buildLine(const db::Recordset &row, const ExportColumns &columns, const clsExportSettings &settings,
+                  DateTexts &dates)
 {
     QString line;
+    line.reserve(128);
     for (const ExportColumn &c : columns) {
         switch (c.kind) {
         case ColumnKind::Skip:
@@ -33,7 +59,7 @@ QString buildLine(const db::Recordset &row, const ExportColumns &columns, const 
         case ColumnKind::Date:
             // Numbers and dates follow the default locale: "/" in the pattern
             // is the locale's date separator.
-            line += rt::formatDate(row.date(QStringLiteral("Date_")), settings.DateFormat);
+            line += dates.text(row.date(QStringLiteral("Date_")));
             break;
         case ColumnKind::CompanyName:
             line += row.text(QStringLiteral("CompanyName_"));

@@ -30,11 +30,13 @@ void exportRows(const QString &symbol, const clsExportSettings &settings, const 
     db::Recordset rows = gConn->query(RowSourceSql, {symbol.toUpper()});
     file.emplace(exportFilePath(page.txtOutputFolder, symbol));
     const ExportColumns columns = exportColumns(page);
+    static DateTexts dates;
+    dates.prepare(settings.DateFormat);
     const QString dateField = QStringLiteral("Date_");
     for (; !rows.eof(); rows.moveNext()) {
         if (filter.usesDate() && !filter.passes(rows.date(dateField)))
             continue;
-        file->writeLine(buildLine(rows, columns, settings));
+        file->writeLine(buildLine(rows, columns, settings, dates));
     }
     file->close();
     rows.close();

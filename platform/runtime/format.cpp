@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTime>
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -36,8 +36,11 @@ void dropTrailingZeros(Decimal &d)
 Decimal toDecimal(double v, int significant)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, checkedDouble(v));
-    // buf holds "-d.ddde+XX": sign, digits around the point, exponent.
+    // The same text as printf's "%.*e" (correctly rounded), without its cost:
+    // "-d.ddde+XX": sign, digits around the point, exponent.
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf - 1, checkedDouble(v), std::chars_format::scientific, significant - 1);
+    *r.ptr = '\0';
     Decimal d;
     const char *p = buf;
     if (*p == '-') {
@@ -121,10 +124,18 @@ QString generalText(const Decimal &d, int significant)
             mantissa += point + QString::fromLatin1(d.digits.c_str() + 1);
         return signOf(d) + mantissa + exponentText(lead);
     }
-    QString text = digitsFrom(d, std::max(lead, 0), 0);
-    if (last < 0)
-        text += point + digitsFrom(d, -1, last);
-    return signOf(d) + text;
+    // Built in place: prices are written this way a million times in an export.
+    QString text;
+    text.reserve(qsizetype(d.digits.size()) + 8);
+    text += signOf(d);
+    for (int p = std::max(lead, 0); p >= 0; --p)
+        text += QLatin1Char(digitAt(d, p));
+    if (last < 0) {
+        text += point;
+        for (int p = -1; p >= last; --p)
+            text += QLatin1Char(digitAt(d, p));
+    }
+    return text;
 }
 
 // ---- Format patterns for numbers ----------------------------------------

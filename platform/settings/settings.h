@@ -20,10 +20,13 @@
 // A section line is "[" name "]"; an entry line is key "=" value, split at the
 // first "=". Sections and keys keep the order in which they were first saved.
 // In names and values, "%" followed by two hex digits stands for that
-// character; the writer escapes "%", "=", "[", "]", control characters (CR, LF,
-// tab, ...) and a blank at either end of a text, so every text reads back
-// exactly. Unreadable lines of a hand-edited file are skipped; a "%" not
-// followed by two hex digits stands for itself.
+// character, and "%u" followed by four hex digits for that UTF-16 code unit;
+// the writer escapes "%", "=", "[", "]", control characters (CR, LF, tab, ...),
+// a blank at either end of a text and, with "%u", a surrogate that is not half
+// of a pair, so every text reads back exactly. Unreadable lines of a
+// hand-edited file are skipped; a "%" not followed by an escape stands for
+// itself. A save rewrites or adds only the lines of what it changes: every
+// other line stays byte for byte as it was (a line that is not UTF-8 too).
 
 #include <QList>
 #include <QPair>

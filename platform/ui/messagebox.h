@@ -30,6 +30,19 @@ public:
     Answer show(const MessageRequest &request) override;
 };
 
+// For a program that runs without a display, where nobody could see or answer
+// a dialog: each message goes to standard error as one line, "title: text",
+// and the box takes its default answer (the first button of the set). The
+// messages shown are kept, so the program can tell why it stopped.
+class ConsoleMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const MessageRequest &request) override;
+    const std::vector<MessageRequest> &shown() const { return shown_; }
+
+private:
+    std::vector<MessageRequest> shown_;
+};
+
 // For tests: records every request and answers from a queue (or with a default
 // answer: the first button of the set when the queue is empty).
 class ScriptedMessageBoxes : public MessageBoxes {

@@ -15,6 +15,14 @@ struct Axis {
     std::vector<float> extensions;               // x of 20..25 pixel pieces
     std::vector<float> grids;                    // x of dotted grid pairs
     std::vector<std::pair<float, QString>> labels; // left x, text
+
+    QStringList labelTexts() const
+    {
+        QStringList out;
+        for (const auto &l : labels)
+            out << l.second;
+        return out;
+    }
 };
 
 class DateAxisTest : public PrintTest {
@@ -169,10 +177,7 @@ TEST_F(DateAxisTest, QuartersGriddedFromThreeHundredDays)
     daily(300, QDate(2012, 4, 15)); // 21 Jun 2011 .. 15 Apr 2012
     print();
     const Axis a = axis();
-    QStringList texts;
-    for (const auto &l : a.labels)
-        texts << l.second;
-    EXPECT_EQ(texts, QStringList({"Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "J,12", "Feb", "Mar", "Apr"}));
+    EXPECT_EQ(a.labelTexts(), QStringList({"Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "J,12", "Feb", "Mar", "Apr"}));
     EXPECT_EQ(a.ticks.size(), 10u);
     for (const auto &t : a.ticks)
         EXPECT_EQ(t.second, 25);
@@ -190,10 +195,7 @@ TEST_F(DateAxisTest, YearsAndQuartersFromSevenHundredDays)
     daily(700, QDate(2012, 6, 15)); // 17 Jul 2010 .. 15 Jun 2012
     print();
     const Axis a = axis();
-    QStringList texts;
-    for (const auto &l : a.labels)
-        texts << l.second;
-    EXPECT_EQ(texts, QStringList({"Oct", "Jan,11", "Apr", "Jul", "Oct", "Jan,12", "Apr"}));
+    EXPECT_EQ(a.labelTexts(), QStringList({"Oct", "Jan,11", "Apr", "Jul", "Oct", "Jan,12", "Apr"}));
     EXPECT_EQ(a.ticks.size(), 23u); // Aug 2010 .. Jun 2012
     int long_ = 0;
     for (const auto &t : a.ticks)

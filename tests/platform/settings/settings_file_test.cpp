@@ -96,6 +96,38 @@ TEST_F(SettingsTest, DamagedFileIsReadAsFarAsPossible)
     EXPECT_EQ(GetSetting(appName(), QStringLiteral("Good"), QStringLiteral("c")), QStringLiteral("Ab="));
 }
 
+TEST_F(SettingsTest, SaveKeepsEveryLineItDidNotChangeByteForByte)
+{
+    // Hand-edited: a Latin-1 "\xF6" that is no UTF-8, CR LF line ends, a
+    // comment, a repeated key, a last line without its line end.
+    const QByteArray lines[] = {
+        "\xEF\xBB\xBF[Config]\r\n",
+        "AppPath=C:\\Programme\\B\xF6rse\r\n",
+        "; kept as typed\r\n",
+        "Server=1\r\n",
+        "\r\n",
+        "[Settings]\n",
+        "Server=2\n",
+        "Server=3",
+    };
+    writeRawStore(lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5] + lines[6] + lines[7]);
+
+    SaveSetting(appName(), QStringLiteral("Config"), QStringLiteral("Server"), QStringLiteral("9"));
+    SaveSetting(appName(), QStringLiteral("Config"), QStringLiteral("New"), QStringLiteral("n"));
+    SaveSetting(appName(), QStringLiteral("settings"), QStringLiteral("SERVER"), QStringLiteral("4"));
+    SaveSetting(appName(), QStringLiteral("Settings"), QStringLiteral("Added"), QStringLiteral("a"));
+    SaveSetting(appName(), QStringLiteral("Later"), QStringLiteral("k"), QStringLiteral("v"));
+    // Saving the value a line already gives leaves that line alone too.
+    SaveSetting(appName(), QStringLiteral("Config"), QStringLiteral("AppPath"),
+                GetSetting(appName(), QStringLiteral("Config"), QStringLiteral("AppPath")));
+
+    EXPECT_EQ(readRawStore(), lines[0] + lines[1] + lines[2] + "Server=9\r\n" + "New=n\r\n" + lines[4] + lines[5] +
+                                  lines[6] + "Server=4\n" + "Added=a\n" + "\n[Later]\nk=v\n");
+    moveToFreshFolder();
+    EXPECT_EQ(GetAllSettings(appName(), QStringLiteral("Settings")),
+              (Entries{{QStringLiteral("Server"), QStringLiteral("4")}, {QStringLiteral("Added"), QStringLiteral("a")}}));
+}
+
 TEST_F(SettingsTest, BinaryGarbageReadsAsNoSettings)
 {
     QByteArray junk;

@@ -40,6 +40,10 @@ const QStringList &awkwardTexts()
         QString::fromUtf8("Zürich € 日本 😀"),
         QString(QChar(0)) + QStringLiteral("nul"),
         QString(QChar(0xfeff)) + QStringLiteral("bom"),
+        // Lone UTF-16 surrogates (malformed text from a host) have no UTF-8 form.
+        QString(QChar(0xd800)) + QStringLiteral("lone high"),
+        QStringLiteral("lone low") + QChar(0xdc00),
+        QString(QChar(0xdc00)) + QChar(0xd83d) + QStringLiteral("pair reversed"),
     };
     return texts;
 }

@@ -66,3 +66,18 @@ TEST(ScriptedMessageBoxes, MsgBoxGoesThroughTheInstalledBoxes)
     EXPECT_EQ(boxes.shown[1].icon, Icon::None);
     EXPECT_TRUE(boxes.shown[1].title.isEmpty());
 }
+
+TEST(ConsoleMessageBoxes, PrintEachMessageAsOneLineAndTakeTheDefaultAnswer)
+{
+    ConsoleMessageBoxes boxes;
+    MessageRequest missing = request("Database doesn't contain data for symbol: ZZZ\rDownload data?", Buttons::OKCancel);
+    missing.title = QStringLiteral("Missing Data");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(boxes.show(missing), Answer::OK);
+    EXPECT_EQ(boxes.show(request("Retry?", Buttons::RetryCancel)), Answer::Retry);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.substr(0, printed.find('\n') + 1),
+              "Missing Data: Database doesn't contain data for symbol: ZZZ Download data?\n");
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, "Retry?");
+}

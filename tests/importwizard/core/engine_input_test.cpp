@@ -1,0 +1,145 @@
+#include "engine_fixture.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+using importtest::Answer;
+using importtest::EngineTest;
+using importtest::PriceRow;
+using importtest::quoteLines;
+using importwizard::gLog;
+
+TEST_F(EngineTest, FilesThatAreNoQuoteTextGetAnEntryAndTouchNothing)
+{
+    const qint64 id = storeSymbol("BIN", 4);
+    write("BIN.csv", quoteLines(2) + QByteArray("\x01\x02\0\xff", 4) + quoteLines(2, 3));
+    write("LONG.csv", quoteLines(2) + QByteArray(1000000, '7') + "\r\n");
+    write("GOOD.csv", quoteLines(2));
+    prompt.answers = {Answer::Overwrite};
+    run({"BIN.csv", "LONG.csv", "GOOD.csv"});
+
+    const QStringList entries = gLog.split("\r\n");
+    ASSERT_EQ(entries.size(), 4) << gLog.toStdString();
+    EXPECT_TRUE(entries[0].startsWith("BIN.csv - parser error. The file ")) << entries[0].toStdString();
+    EXPECT_TRUE(entries[0].endsWith("is not a text file: it holds a NUL character.")) << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].startsWith("LONG.csv - parser error. The file ")) << entries[1].toStdString();
+    EXPECT_TRUE(entries[1].contains("line 3 is longer than 65536 characters")) << entries[1].toStdString();
+    EXPECT_EQ(entries[2], "GOOD.csv - imported successfully");
+    EXPECT_TRUE(prompt.asked.isEmpty()); // refused before the database was asked anything
+    EXPECT_EQ(prices("BIN").size(), 4u);
+    EXPECT_EQ(symbols(), QStringList({"BIN", "GOOD"}));
+    EXPECT_EQ(id, 1);
+    EXPECT_FALSE(exists("schema.ini"));
+}
+
+TEST_F(EngineTest, QuotedCellsKeepTheirSeparatorsAndTheirColumns)
+{
+    write("QUO.csv", "\"01/02/2008\",\"1\",2,0.5,\"3\",4\r\n"
+                     "01/03/2008,\"1,5\",2,0.5,3,4\r\n"
+                     "01/04/2008,\"say \"\"x\"\"\",2,0.5,3,4\r\n"
+                     "01/07/2008,1,2,0.5,\"3.25\",\"5\"\r\n");
+    run({"QUO.csv"});
+    EXPECT_EQ(gLog, "QUO.csv - imported with warnings:\r\n"
+                    "Not numeric data in field 'Open' for date 01/03/2008\r\n"
+                    "Not numeric data in field 'Open' for date 01/04/2008\r\n");
+    EXPECT_EQ(prices("QUO"), std::vector<PriceRow>({{"2008-01-02", 3, 4}, {"2008-01-07", 3.25, 5}}));
+}
+
+TEST_F(EngineTest, ASchemaIniThatCannotBeWritten)
+{
+    // A folder in its place cannot be replaced by a file, whoever runs the test.
+    ASSERT_TRUE(QDir(folder).mkdir("schema.ini"));
+    write("RO.csv", quoteLines(2));
+    run({"RO.csv", "RO.csv"});
+    const QString entry = "RO.csv - parser error. Cannot write " + QDir(folder).filePath("schema.ini");
+    EXPECT_TRUE(gLog.startsWith(entry)) << gLog.toStdString();
+    EXPECT_EQ(gLog.count(entry), 2);
+    EXPECT_TRUE(symbols().isEmpty());
+}
+
+TEST_F(EngineTest, ALockedDatabaseGivesTheFileAnEntryAndKeepsItUnchanged)
+{
+    storeSymbol("LCK", 3);
+    write("LCK.csv", quoteLines(2));
+    write("NEWONE.csv", quoteLines(2));
+    db::Connection other(dbPath);
+    other.begin(); // another program in the middle of its writing
+    prompt.answers = {Answer::Overwrite};
+    run({"LCK.csv"});
+    other.rollback();
+    EXPECT_TRUE(gLog.startsWith("LCK.csv - parser error. ")) << gLog.toStdString();
+    EXPECT_TRUE(gLog.contains("locked")) << gLog.toStdString();
+    EXPECT_EQ(prices("LCK").size(), 3u);
+    EXPECT_EQ(symbols(), QStringList({"LCK"}));
+    EXPECT_FALSE(exists("schema.ini"));
+
+    run({"NEWONE.csv"}); // once the lock is gone, files go in again
+    EXPECT_EQ(gLog, "NEWONE.csv - imported successfully\r\n");
+}
+
+TEST_F(EngineTest, SeparatorChoices)
+{
+    const struct {
+        int separator;
+        QByteArray line;
+    } cases[] = {
+        {1, "01/02/2008;1;2;0.5;3;4\r\n"},
+        {2, "01/02/2008\t1\t2\t0.5\t3\t4\r\n"},
+        {3, "01/02/2008 1 2 0.5 3 4\r\n"},
+        {4, "  01/02/2008 \t 1\t\t2  0.5 3 4 \r\n"},
+        {5, "01/02/2008, 1 ,2  0.5 3,4\r\n"},
+        {6, "01/02/2008-1-2-0.5-3-4\r\n"},
+    };
+    for (const auto &c : cases) {
+        page.separator = c.separator;
+        const QString name = QStringLiteral("S%1.txt").arg(c.separator);
+        write(name, c.line);
+        run({name});
+        EXPECT_EQ(gLog, name + " - imported successfully\r\n") << c.separator;
+        EXPECT_EQ(prices(QStringLiteral("S%1").arg(c.separator)), std::vector<PriceRow>({{"2008-01-02", 3, 4}}))
+            << c.separator;
+    }
+    // A single blank is a real separator: two blanks make an empty cell.
+    page.separator = 3;
+    write("TWO.txt", "01/02/2008  1 2 0.5 3 4\r\n");
+    run({"TWO.txt"});
+    EXPECT_EQ(gLog, "TWO.txt - imported with warnings:\r\nNo data for field 'Open' for date 01/02/2008\r\n");
+}
+
+TEST_F(EngineTest, SymbolsFromTheData)
+{
+    storeSymbol("AAA", 3);
+    storeSymbol("BBB", 3);
+    page.useFileName = 0;
+    page.fields = {1, 2, 3, 4, 5, 6, 7, 0, 0, 0};
+    page.skipLines = "1";
+    write("mixed.txt", "Symbol,Date,Open,High,Low,Close,Volume\r\n"
+                       "aaa,02/01/2008,1,2,0.5,3,4\r\n"
+                       "bbb,02/01/2008,1,2,0.5,5,6\r\n"
+                       "ccc,02/01/2008,1,2,0.5,7,8\r\n"
+                       "aaa,02/02/2008,1,2,0.5,9,10\r\n");
+    run({"mixed.txt"});
+    EXPECT_EQ(gLog, "mixed.txt - imported successfully\r\n");
+    EXPECT_TRUE(prompt.asked.isEmpty()); // no symbol before the first file
+    // The first line's symbol has its old prices replaced; the others keep theirs.
+    EXPECT_EQ(prices("AAA"), std::vector<PriceRow>({{"2008-02-01", 3, 4}, {"2008-02-02", 9, 10}}));
+    EXPECT_EQ(prices("BBB").size(), 4u);
+    EXPECT_EQ(prices("CCC"), std::vector<PriceRow>({{"2008-02-01", 7, 8}}));
+    EXPECT_EQ(symbols(), QStringList({"AAA", "BBB", "CCC"}));
+
+    // The next file is asked about the symbol the last one left, and a line
+    // without a symbol fails the file after what was stored.
+    write("more.txt", "Symbol,Date,Open,High,Low,Close,Volume\r\n"
+                      "ddd,02/01/2008,1,2,0.5,3,4\r\n"
+                      ",02/02/2008,1,2,0.5,3,4\r\n");
+    prompt.answers = {Answer::Overwrite};
+    importwizard::gLog.clear();
+    importwizard::ImportFile("more.txt", importwizard::gSettings(), folder);
+    EXPECT_EQ(prompt.asked, QStringList({"aaa"}));
+    EXPECT_EQ(gLog, "more.txt - parser error. No data for field 'Symbol'.\r\n");
+    EXPECT_EQ(prices("DDD").size(), 1u);
+}
+
+} // namespace
