@@ -1,11 +1,10 @@
 #include "quote_row.h"
 
+#include "chart/core/us_date.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace chart {
@@ -47,25 +46,14 @@ rt::Single price(const QString &field)
     return rt::CSng(hasNoValue(field) ? 0.0 : leadingNumber(field));
 }
 
-// The service writes the quote's day as month/day/year ("6/5/2012" is 5 June)
-// in every locale, so such a date is not read in the order of the locale's
-// short date, which would take it for 6 May where the day comes first. Other
-// forms are read as any date text.
 rt::DateValue quotedDate(const QString &field)
 {
     if (field.size() < 2)
         rt::raiseError(rt::ErrInvalidCall);
     const QString text = field.mid(1, field.size() - 2);
-    static const QRegularExpression monthDayYear(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{1,4})\\s*$"));
-    const QRegularExpressionMatch m = monthDayYear.match(text);
-    if (!m.hasMatch())
-        return rt::textToDate(text);
-    const int month = m.captured(1).toInt();
-    const int day = m.captured(2).toInt();
-    const rt::DateValue date = rt::dateSerial(m.captured(3).toInt(), month, day);
-    if (month < 1 || month > 12 || rt::month(date) != month || rt::day(date) != day)
-        rt::raiseError(rt::ErrTypeMismatch); // 31 June, month 13
-    return date;
+    if (const std::optional<rt::DateValue> date = monthDayYearDate(text))
+        return *date;
+    return rt::textToDate(text);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
