@@ -33,6 +33,8 @@ QDateTimeEdit *datePicker(QWidget *parent)
 {
     auto *picker = new QDateTimeEdit(parent);
     picker->setCalendarPopup(true);
+    // Shows the day only; the value keeps its time of day.
+    picker->setDisplayFormat(rt::shortDatePattern());
     return picker;
 }
 
@@ -157,6 +159,7 @@ void SettingsPage::setForm(const ExportForm &f)
     dBegin->setDateTime(rt::toQDateTime(f.dBegin));
     dEnd->setDateTime(rt::toQDateTime(f.dEnd));
     cbYearsSelector->setCurrentIndex(f.cbYearsSelector);
+    cbYearsSelector->lineEdit()->setCursorPosition(0); // the start of the text in sight
 }
 
 void SettingsPage::selectRange(RangeOption range)

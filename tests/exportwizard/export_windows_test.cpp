@@ -277,3 +277,19 @@ TEST_F(WindowsTest, CloseAnsweredNoKeepsTheWindowCancelYesEnds)
     EXPECT_EQ(messages()[0], "histdump: Do you really want to quit data export wizard?");
     EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::YesNo);
 }
+
+TEST_F(WindowsTest, TextTypedIntoTheYearsListKeepsOnlyTheNewestDay)
+{
+    const auto a = addSymbol("A");
+    addPrice(a, rt::dateSerial(2008, 3, 13));
+    addPrice(a, rt::dateSerial(2008, 3, 14));
+    ExportWizard &wz = start();
+    tick(0);
+    click(wz.frmSelectCompanies.butNext);
+    SettingsPage &s = wz.frmExportSettings;
+    click(s.opt3);
+    s.cbYearsSelector->setEditText("2 Years");
+    EXPECT_EQ(s.form().cbYearsSelector, -1);
+    click(s.butNext);
+    EXPECT_EQ(fileBytes("A"), "A;14/03/2008;35.5;36;35;35.6;900;\r\n");
+}
