@@ -43,26 +43,26 @@ frmPromptSymbol::frmPromptSymbol(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPromptSymbol"));
     setWindowTitle(QStringLiteral("Viriv Quillmark - Data Overwrite Options"));
     setModal(true);
-    setFixedSize(wizard::twipsToPixelsX(this, 6540), wizard::twipsToPixelsY(this, 2100));
+    setFixedSize(wizardshared::twipsToPixelsX(this, 6540), wizardshared::twipsToPixelsY(this, 2100));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    wizard::placeTwips(Frame1, 135, 90, 6270, 915);
+    wizardshared::placeTwips(Frame1, 135, 90, 6270, 915);
     lbl = new QLabel(Frame1);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setWordWrap(true);
-    wizard::placeTwips(lbl, 225, 270, 5925, 450);
+    wizardshared::placeTwips(lbl, 225, 270, 5925, 450);
 
     butOverwrite = new WrappingButton(this);
     butOverwrite->setObjectName(QStringLiteral("butOverwrite"));
-    wizard::placeTwips(butOverwrite, 180, 1215, 1575, 735);
+    wizardshared::placeTwips(butOverwrite, 180, 1215, 1575, 735);
     butSkip = new WrappingButton(this);
     butSkip->setObjectName(QStringLiteral("butSkip"));
-    wizard::placeTwips(butSkip, 1935, 1215, 1575, 735);
+    wizardshared::placeTwips(butSkip, 1935, 1215, 1575, 735);
     butOverwriteAll =
         new WrappingButton(QStringLiteral("Overwrite existing data for every symbol in this import session"), this);
     butOverwriteAll->setObjectName(QStringLiteral("butOverwriteAll"));
-    wizard::placeTwips(butOverwriteAll, 3690, 1215, 2685, 735);
+    wizardshared::placeTwips(butOverwriteAll, 3690, 1215, 2685, 735);
 
     for (QPushButton *b : {butOverwrite, butSkip, butOverwriteAll})
         b->setAutoDefault(false);
