@@ -16,7 +16,8 @@ Ends horizontalAt(const draw::ChartLayout &l, double y) { return {0, y, l.W, y};
 void invertLine(surface::Surface &picture, const Ends &e, PictureChanges &changes)
 {
     rt::skipOnError([&] { picture.line(e.x1, e.y1, e.x2, e.y2); });
-    changes.add(draw::ChartLayout(picture), e.x1, e.y1, e.x2, e.y2, picture.drawWidth() + 1);
+    // A wide line reaches half its width (and a round end) beyond its ends.
+    changes.add(draw::ChartLayout(picture), e.x1, e.y1, e.x2, e.y2, picture.drawWidth() / 2 + 1);
 }
 
 // The move rule shared by both lines: remove at the stored place, draw at the
