@@ -1,5 +1,6 @@
 #include "quote_row.h"
 
+#include "chart/core/us_date.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 
@@ -49,7 +50,10 @@ rt::DateValue quotedDate(const QString &field)
 {
     if (field.size() < 2)
         rt::raiseError(rt::ErrInvalidCall);
-    return rt::textToDate(field.mid(1, field.size() - 2));
+    const QString text = field.mid(1, field.size() - 2);
+    if (const std::optional<rt::DateValue> date = monthDayYearDate(text))
+        return *date;
+    return rt::textToDate(text);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }

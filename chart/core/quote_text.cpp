@@ -1,6 +1,7 @@
 #include "quote_text.h"
 
 #include "chart/core/download_files.h"
+#include "chart/core/us_date.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
@@ -72,6 +73,11 @@ std::optional<rt::DateValue> dateOf(const QString &field)
     return date;
 }
 
+QString isoDate(rt::DateValue date)
+{
+    return rt::formatDate(date, QStringLiteral("yyyy-mm-dd"));
+}
+
 // The date goes into the file as an ISO date ("2012-06-15"): ASCII only, so
 // it survives the file's code page in every locale (a short date may hold
 // non-Latin digits or letters), and it reads back as the same day everywhere.
@@ -83,7 +89,23 @@ QString rewrittenLine(const QString &line)
     const std::optional<rt::DateValue> date = dateOf(line.left(comma));
     if (!date)
         return line;
-    return rt::formatDate(*date, QStringLiteral("yyyy-mm-dd")) + line.mid(comma);
+    return isoDate(*date) + line.mid(comma);
+}
+
+// The MSN Money data lines as received, except that a first field holding a
+// month/day/year date is written as an ISO date, which the reader takes for
+// the same day in every locale.
+QString withIsoDates(const QString &data)
+{
+    QStringList lines = data.split(kCrLf);
+    for (QString &line : lines) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        std::optional<rt::DateValue> date;
+        rt::skipOnError([&] { date = monthDayYearDate(line.left(comma)); });
+        if (comma > 0 && date)
+            line = isoDate(*date) + line.mid(comma);
+    }
+    return lines.join(kCrLf);
 }
 
 // The first six lines of an MSN Money reply end at the sixth CR LF. When fewer
@@ -150,7 +172,7 @@ void FixCSV(const QString &text, const QString &fileSymbol, rt::Integer server, 
     QString data = withoutPreamble(text);
     data.remove(QStringLiteral("DATE,OPEN,HIGH,LOW,CLOSE,VOLUME\r\n"), Qt::CaseSensitive);
     data = withoutZeroFirstLine(data);
-    writeQuoteFile(folder, fileSymbol, kHeader + kCrLf + data + kCrLf);
+    writeQuoteFile(folder, fileSymbol, kHeader + kCrLf + withIsoDates(data) + kCrLf);
 }
 
 } // namespace chart

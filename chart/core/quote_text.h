@@ -28,7 +28,7 @@ void FixYahooCSV(const QString &text, const QString &fileSymbol, const QString &
 // filled in, then the lines are filtered and rewritten.
 // Any other server: an MSN Money reply (CR LF lines, six preamble lines and
 // caption lines): preamble and captions are removed, the data lines are
-// written as received.
+// written as received but for their month/day/year dates, written as ISO dates.
 void FixCSV(const QString &text, const QString &fileSymbol, rt::Integer server, const QString &folder);
 
 } // namespace chart

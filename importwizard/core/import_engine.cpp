@@ -67,8 +67,6 @@ void storeLines(const QString &FileName, clsImportSettings &Settings)
     if (Settings.UseFileName)
         skipLines(source, Settings.SkipFirstLines);
 
-    static const QString priceFields[] = {QStringLiteral("Open"), QStringLiteral("High"), QStringLiteral("Low"),
-                                          QStringLiteral("Close"), QStringLiteral("Volume")};
     std::vector<db::Value> row(7);
     for (; !source.eof(); source.moveNext()) {
         bool bad = false;
@@ -82,12 +80,12 @@ void storeLines(const QString &FileName, clsImportSettings &Settings)
                                               QStringLiteral(" is mismatched to the date chosen date format."));
         else
             row[1] = db::Date{*d};
-        for (std::size_t k = 0; k < 5; ++k) {
-            const rt::Single v = Settings.GetSingle(priceFields[k], source);
+        for (int field = FieldOpen; field <= FieldVolume; ++field) {
+            const rt::Single v = Settings.GetSingle(static_cast<FieldListIndex>(field), source);
             if (Settings.IsError)
                 bad = true;
             else
-                row[k + 2] = double(v);
+                row[std::size_t(field - FieldOpen + 2)] = double(v);
         }
         if (!bad)
             insert.execute(row);

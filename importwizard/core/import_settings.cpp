@@ -44,4 +44,12 @@ int clsImportSettings::FieldColumn(const QString &fieldName) const
     rt::raiseError(rt::ErrInvalidCall, QStringLiteral("No column holds the field '%1'.").arg(fieldName));
 }
 
+int clsImportSettings::FieldColumn(FieldListIndex field) const
+{
+    const int column = mColumnOf.at(static_cast<std::size_t>(field));
+    if (column < 0)
+        return FieldColumn(fieldListEntry(field)); // fails, naming the field
+    return column;
+}
+
 } // namespace importwizard

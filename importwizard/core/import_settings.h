@@ -97,6 +97,7 @@ public:
     // The column (0..9) mapped to fieldName; invalid procedure call (5) when
     // no column is.
     int FieldColumn(const QString &fieldName) const;
+    int FieldColumn(FieldListIndex field) const;
     // The mapped fields with their columns, in column order.
     const QList<QPair<QString, int>> &FieldColumns() const { return mFieldColumns; }
 
@@ -117,6 +118,8 @@ public:
     // number (or beyond a Single) 0; either sets IsError and appends its
     // warning line to Comment.
     rt::Single GetSingle(const QString &fld, const SourceRow &source);
+    // The same for a field named by its list index (FieldOpen .. FieldVolume).
+    rt::Single GetSingle(FieldListIndex fld, const SourceRow &source);
 
     // Sets Symbol (from the file name, or from the source line's Symbol cell),
     // finds the symbol's row in rst_stock, inserting it when missing, and sets
@@ -142,11 +145,17 @@ public:
 private:
     rt::DateValue ParseDate(const QString &text);
     QString DateCellText(const SourceRow &source) const;
+    void AddWarning(const char *what, const QString &fld, const SourceRow &source);
 
     std::array<rt::Integer, ColumnCount> idxField{};
     std::array<QString, ColumnCount> mFields;
     rt::Integer mFieldsCount = 0;
     QList<QPair<QString, int>> mFieldColumns;
+    // The same map by field list index: the column of each field, -1 when none.
+    std::array<int, 9> mColumnOf{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Symbol upper-cased, as last worked out, and the Symbol it was worked out from.
+    QString mUpperSymbol;
+    QString mUpperFrom;
     rt::Integer idxDateFormat = 0;
     rt::Integer idxDateSep = 0;
     rt::Integer idxDataSep = 0;

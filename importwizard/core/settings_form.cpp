@@ -72,6 +72,13 @@ void clsImportSettings::GetFromForm(const ImportSettingsPageView &page)
         idxField[static_cast<std::size_t>(i)] = static_cast<rt::Integer>(page.cbDataFieldListIndex(i));
     }
     mFieldColumns = columns;
+    mColumnOf.fill(-1);
+    for (int i = 0; i <= lastColumn; ++i) {
+        const int index = page.cbDataFieldListIndex(i);
+        if (index >= 0 && index < static_cast<int>(mColumnOf.size()) && mColumnOf[std::size_t(index)] < 0 &&
+            page.cbDataFieldText(i) == fieldListEntry(index))
+            mColumnOf[std::size_t(index)] = i;
+    }
     DataFieldsCount = static_cast<rt::Integer>(columns.size());
     GetCNFromInternet = page.chGetFromInternetValue() != 0;
     SkipFirstLines = skip;

@@ -37,14 +37,21 @@ QString clsImportSettings::SymbolOfFileName(const QString &FileName)
 void clsImportSettings::GetStockParameters(const QString &FileName, const SourceRow &source)
 {
     if (UseFileName) {
-        Symbol = SymbolOfFileName(FileName);
+        const qsizetype dot = FileName.indexOf(u'.');
+        if (dot < 0 || QStringView(FileName).left(dot) != Symbol)
+            Symbol = SymbolOfFileName(FileName);
     } else {
         const texttable::Cell cell = source.cell(FieldColumn(fieldListEntry(FieldSymbol)));
         if (cell.isNull())
             rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
         Symbol = cell.characters();
     }
-    const QString upper = Symbol.toUpper();
+    // Line after line of one file the symbol is the same: upper-cased once.
+    if (Symbol != mUpperFrom) {
+        mUpperFrom = Symbol;
+        mUpperSymbol = Symbol.toUpper();
+    }
+    const QString &upper = mUpperSymbol;
 
     if (!rst_stock.eof() && rst_stock.current().symbol != upper)
         rst_stock.findFrom(upper);

@@ -113,7 +113,7 @@ rt::DateValue clsImportSettings::ParseDate(const QString &text)
 
 QString clsImportSettings::DateCellText(const SourceRow &source) const
 {
-    return source.cell(FieldColumn(fieldListEntry(FieldDate))).characters();
+    return source.cell(FieldColumn(FieldDate)).characters();
 }
 
 std::optional<rt::DateValue> clsImportSettings::GetDate(const SourceRow &source)
@@ -127,21 +127,38 @@ std::optional<rt::DateValue> clsImportSettings::GetDate(const SourceRow &source)
     return ParseDate(text);
 }
 
+void clsImportSettings::AddWarning(const char *what, const QString &fld, const SourceRow &source)
+{
+    QString dateText;
+    rt::skipOnError([&] { dateText = DateCellText(source); });
+    Comment += QLatin1String(what) + fld + QStringLiteral("' for date ") + dateText + kCrLf;
+}
+
 rt::Single clsImportSettings::GetSingle(const QString &fld, const SourceRow &source)
 {
+    for (int i = FieldOpen; i <= FieldVolume; ++i) {
+        if (fld == fieldListEntry(i))
+            return GetSingle(static_cast<FieldListIndex>(i), source);
+    }
+    // No price field: its cell cannot be read.
+    IsError = true;
+    AddWarning("Not numeric data in field '", fld, source);
+    return 0;
+}
+
+rt::Single clsImportSettings::GetSingle(FieldListIndex fld, const SourceRow &source)
+{
     IsError = false;
-    QString dateText;
     try {
-        dateText = DateCellText(source);
         const texttable::Cell cell = source.cell(FieldColumn(fld));
         if (cell.isNull()) {
-            Comment += QStringLiteral("No data for field '") + fld + QStringLiteral("' for date ") + dateText + kCrLf;
+            AddWarning("No data for field '", fieldListEntry(fld), source);
             IsError = true;
             return -1;
         }
         return rt::CSng(cell.number());
     } catch (const rt::RuntimeError &) {
-        Comment += QStringLiteral("Not numeric data in field '") + fld + QStringLiteral("' for date ") + dateText + kCrLf;
+        AddWarning("Not numeric data in field '", fieldListEntry(fld), source);
         IsError = true;
         return 0;
     }

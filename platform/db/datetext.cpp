@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <cstdio>
 
 namespace db {
 
@@ -28,16 +29,16 @@ int digitsAt(QStringView text, qsizetype at, int count)
 
 QString dateToText(rt::DateValue d)
 {
-    const QDate day = rt::toQDate(d);
+    // Written by hand: an import stores a date with every row.
+    int year = 0, month = 0, dayOfMonth = 0;
+    rt::splitDate(d, year, month, dayOfMonth);
     int hour = 0, minute = 0, second = 0;
     rt::splitTime(d, hour, minute, second);
-    QString text = day.toString(QStringLiteral("yyyy-MM-dd"));
+    char text[24];
+    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
     if (hour != 0 || minute != 0 || second != 0)
-        text += QStringLiteral(" %1:%2:%3")
-                    .arg(hour, 2, 10, QLatin1Char('0'))
-                    .arg(minute, 2, 10, QLatin1Char('0'))
-                    .arg(second, 2, 10, QLatin1Char('0'));
-    return text;
+        n += std::snprintf(text + n, sizeof text - std::size_t(n), " %02d:%02d:%02d", hour, minute, second);
+    return QString::fromLatin1(text, n);
 }
 
 rt::DateValue textToDate(const QString &text)

@@ -305,13 +305,13 @@ QString dateText(DateValue v)
 {
     int h = 0, m = 0, s = 0;
     splitTime(v, h, m, s);
-    const QDate day = toQDate(v);
-    const QString time = QLocale().toString(QTime(h, m, s), longTimePattern());
-    if (day == toQDate(0))
-        return time;
+    // The time is written only where it shows: most values are whole days.
+    const auto time = [&] { return QLocale().toString(QTime(h, m, s), longTimePattern()); };
+    if (toQDate(v) == toQDate(0))
+        return time();
     if (h == 0 && m == 0 && s == 0)
         return shortDateText(v);
-    return shortDateText(v) + u' ' + time;
+    return shortDateText(v) + u' ' + time();
 }
 
 QString formatNumber(double v, const QString &pattern)

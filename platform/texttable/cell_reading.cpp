@@ -3,7 +3,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 
-#include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -12,19 +12,33 @@ namespace texttable {
 namespace {
 
 // A decimal number with decimalSymbol as its decimal point, whatever the
-// locale: optional blanks around it, a sign, digits, an exponent. No group separators.
-std::optional<double> parseNumber(QString text, QChar decimalSymbol)
+// locale: optional blanks around it, a sign, digits, an exponent. No group
+// separators. Read by hand from the ASCII characters: an import reads five
+// numbers on every line.
+std::optional<double> parseNumber(const QString &text, QChar decimalSymbol)
 {
-    if (decimalSymbol != u'.') {
-        if (text.contains(u'.'))
+    QStringView t = QStringView(text).trimmed();
+    if (t.startsWith(u'+'))
+        t = t.mid(1);
+    if (t.isEmpty() || t.size() > 400)
+        return std::nullopt;
+    char ascii[401];
+    bool point = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == decimalSymbol.unicode() && !point) {
+            ascii[i] = '.';
+            point = true;
+        } else if ((c >= u'0' && c <= u'9') || c == u'e' || c == u'E' || c == u'+' || c == u'-') {
+            ascii[i] = static_cast<char>(c);
+        } else {
             return std::nullopt;
-        text.replace(decimalSymbol, u'.');
+        }
     }
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
+    const char *end = ascii + t.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(ascii, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

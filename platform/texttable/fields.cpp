@@ -27,6 +27,9 @@ qsizetype readQuoted(const QString &line, qsizetype i, QString &field)
 
 QStringList splitFields(const QString &line, QChar delimiter)
 {
+    // Most lines hold no quote: their fields lie plainly between the delimiters.
+    if (!delimiter.isNull() && !line.contains(quote))
+        return line.split(delimiter);
     QStringList fields;
     QString field;
     qsizetype i = 0;

@@ -147,11 +147,12 @@ TEST(QuoteRowTest, ReadsTheQuoteFields)
     EXPECT_EQ(na->low, 12.5f);
     EXPECT_EQ(na->volume, 0);
 
-    // Numbers use "." whatever the locale.
+    // Numbers use "." and the day is month/day/year whatever the locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const auto german = quoteRow("\"X\",1.5,\"6/15/2012\",t,c,2.25,3,1,4", 1);
+    const auto german = quoteRow("\"X\",1.5,\"6/5/2012\",t,c,2.25,3,1,4", 1);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(german);
+    EXPECT_EQ(german->date, rt::dateSerial(2012, 6, 5));
     EXPECT_EQ(german->open, 2.25f);
 }
 

@@ -225,7 +225,7 @@ TEST_F(DownloadPathTest, StoredRowsAreTheSameInEveryLocale)
     QFile file(testenv::dataDir() + "/goog-2004-2008.csv");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray yahoo = file.readAll().replace("\r\n", "\n");
-    Service history(yahoo), quote(kNoQuote);
+    Service history(yahoo), quote("\"GOOG.X\",362.71,\"10/14/2008\",\"4:00pm\",-18.31,393.53,394.50,357.00,7784801\r\n");
     use("YahooHistoryHost", history);
     use("YahooQuoteHost", quote);
 
@@ -242,5 +242,5 @@ TEST_F(DownloadPathTest, StoredRowsAreTheSameInEveryLocale)
         ASSERT_EQ(stored.size(), 1047);
         EXPECT_TRUE(stored == english);
     }
-    EXPECT_EQ(english.first(), "2008-10-14 393.53 394.5 357 362.71 7784800");
+    EXPECT_EQ(english.first(), "2008-10-14 393.53 394.5 357 362.71 7784801"); // the quote's day
 }

@@ -93,7 +93,7 @@ TEST_F(QuoteTextTest, GoogleReplyGetsFourDigitYearsAndTheNinthOfAugustFilledIn)
                              "1994-01-03,1.00,2.00,-2012.00,1.50,3000\r\n");
 }
 
-TEST_F(QuoteTextTest, MsnReplyLosesPreambleAndCaptions)
+TEST_F(QuoteTextTest, MsnReplyLosesPreambleAndCaptionsAndGetsIsoDates)
 {
     const QString preamble = "Msft\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6\r\n";
     const QString reply = preamble +
@@ -103,13 +103,18 @@ TEST_F(QuoteTextTest, MsnReplyLosesPreambleAndCaptions)
                           "6/14/2012,29.55,29.80,29.30,29.34,0\r\n";
     FixCSV(reply, "MSFT", 2, folder);
     EXPECT_EQ(fileOf("MSFT"), kHeader +
-                                  "6/15/2012,29.70,30.09,29.62,30.02,1000\r\n"
-                                  "6/14/2012,29.55,29.80,29.30,29.34,0\r\n\r\n");
+                                  "2012-06-15,29.70,30.09,29.62,30.02,1000\r\n"
+                                  "2012-06-14,29.55,29.80,29.30,29.34,0\r\n\r\n");
 
     // A first data line of zeros goes; a reply without line ends loses only
     // its first character.
     FixCSV(preamble + "6/16/2012,0,0,0,0\r\n6/15/2012,1,2,3,4,5\r\n", "ZERO", 2, folder);
-    EXPECT_EQ(fileOf("ZERO"), kHeader + "6/15/2012,1,2,3,4,5\r\n\r\n");
+    EXPECT_EQ(fileOf("ZERO"), kHeader + "2012-06-15,1,2,3,4,5\r\n\r\n");
+
+    // The service's dates are month/day/year, also where the locale puts the day first.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FixCSV(preamble + "6/5/2012,1,2,3,4,5\r\n13/5/2012,1,2,3,4,5\r\n", "DE", 2, folder);
+    EXPECT_EQ(fileOf("DE"), kHeader + "2012-06-05,1,2,3,4,5\r\n13/5/2012,1,2,3,4,5\r\n\r\n");
     FixCSV("xy", "TINY", 2, folder);
     EXPECT_EQ(fileOf("TINY"), kHeader + "y\r\n");
 }

@@ -65,12 +65,13 @@ protected:
             out << r.text;
         return out;
     }
-    // The lines drawn with a pen colour (a line in the fore colour counts with it).
+    // The lines of the price chart (not wholly inside the panels) drawn with a pen colour
+    // (a line in the fore colour counts with it).
     std::vector<Record> linesIn(surface::Color c) const
     {
         std::vector<Record> out;
         for (const Record &r : printer.ofKind(RecordKind::Line))
-            if (r.color == c)
+            if (r.color == c && (r.y1 < TwoThirds || r.y2 < TwoThirds))
                 out.push_back(r);
         return out;
     }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,6 +33,31 @@ TEST_F(EngineTest, FilesThatAreNoQuoteTextGetAnEntryAndTouchNothing)
     EXPECT_EQ(symbols(), QStringList({"BIN", "GOOD"}));
     EXPECT_EQ(id, 1);
     EXPECT_FALSE(exists("schema.ini"));
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(EngineTest, TenMillionLinesAreReadOneAtATime)
+{
+    {
+        QFile file(QDir(folder).filePath("MANY.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(quoteLines(1));
+        const QByteArray blanks(1 << 20, '\n');
+        for (int written = 0; written < 10000000; written += blanks.size())
+            file.write(blanks);
+        file.write(quoteLines(1, 2));
+    }
+    const long before = peakKb();
+    run({"MANY.csv"});
+    EXPECT_EQ(gLog, "MANY.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("MANY").size(), 2u);
+    EXPECT_LT(peakKb() - before, 64 * 1024); // the file is never held whole
 }
 
 TEST_F(EngineTest, QuotedCellsKeepTheirSeparatorsAndTheirColumns)

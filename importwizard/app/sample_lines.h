@@ -1,0 +1,13 @@
+#pragma once
+// The first lines of a quote file as they stand, for the sample view.
+
+#include <QString>
+#include <QStringList>
+
+namespace importwizard {
+
+// Up to maxLines lines of the file, read as Windows-1252; a line ends at CR
+// LF, LF or CR. A file that cannot be opened or read gives no lines.
+QStringList readSampleLines(const QString &path, int maxLines);
+
+} // namespace importwizard

@@ -1,0 +1,98 @@
+// Choosing the quote files on page 1: the dialog's request, Files and
+// Directory, the file box, page 2's sample list and view, the folder's old
+// schema.ini, and a cancelled dialog.
+
+#include "wizard_fixture.h"
+
+#include "platform/settings/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using namespace importtest;
+
+namespace {
+QStringList pathsIn(const QString &folder, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(QDir(folder).filePath(name));
+    return paths;
+}
+} // namespace
+
+TEST_F(HistloadTest, DialogStartsInTheImportFolderWithTheAsciiFilter)
+{
+    click(page1().cmdSelectFiles);
+    settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("AppPath"),
+                          QStringLiteral("/opt/quillmark"));
+    click(page1().cmdSelectFiles);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].folder, QCoreApplication::applicationDirPath() + QStringLiteral("/Import"));
+    EXPECT_EQ(dialogs.shown[1].folder, QStringLiteral("/opt/quillmark/Import"));
+    EXPECT_EQ(dialogs.shown[1].filter,
+              QStringLiteral("ASCII Files (*.txt,*.csv,*.prn,*.dn,*.stc,*.stk)|*.txt;*.csv;*.prn;*.dn;*.stc;*.stk"));
+    EXPECT_TRUE(dialogs.shown[1].title.isEmpty());
+}
+
+TEST_F(HistloadTest, FiveFilesFillTheFileBoxAndOfferTheFirstThreeAsSamples)
+{
+    const QString folder = testenv::makeTempDir();
+    const QStringList names = {QStringLiteral("e.csv"), QStringLiteral("b.txt"), QStringLiteral("d.prn"),
+                               QStringLiteral("a.csv"), QStringLiteral("c.stk")};
+    for (const QString &name : names)
+        writeFile(folder, name, "line of " + name.toLatin1() + "\r\n");
+    chooseFiles(pathsIn(folder, names));
+
+    EXPECT_EQ(page1().Files(), names);
+    EXPECT_EQ(page1().Directory(), folder);
+    EXPECT_EQ(page1().txtListFiles->toPlainText().split(QLatin1Char('\n')), pathsIn(folder, names));
+    EXPECT_EQ(entriesOf(page2().cbListFiles), names.mid(0, 3));
+    EXPECT_EQ(page2().cbListFiles->currentIndex(), 0);
+    EXPECT_EQ(entriesOf(page2().lstSample), QStringList{QStringLiteral("line of e.csv")});
+
+    // Another sample file chosen by the person.
+    pick(page2().cbListFiles, 2);
+    EXPECT_EQ(entriesOf(page2().lstSample), QStringList{QStringLiteral("line of d.prn")});
+}
+
+TEST_F(HistloadTest, OneFileGivesItsFolderItsNameAndOneLine)
+{
+    const QString folder = testenv::makeTempDir();
+    const QString path = writeFile(folder, QStringLiteral("a.txt"), "1\r\n");
+    chooseFiles({path});
+    EXPECT_EQ(page1().Directory(), folder);
+    EXPECT_EQ(page1().Files(), QStringList{QStringLiteral("a.txt")});
+    EXPECT_EQ(page1().txtListFiles->toPlainText(), path);
+}
+
+TEST_F(HistloadTest, ChoosingFilesDeletesTheFoldersSchemaIniAtOnce)
+{
+    const QString folder = testenv::makeTempDir();
+    const QString schema = writeFile(folder, QStringLiteral("schema.ini"), "[a.txt]\r\n");
+    const QString other = writeFile(testenv::makeTempDir(), QStringLiteral("schema.ini"), "[b.txt]\r\n");
+    chooseFiles({writeFile(folder, QStringLiteral("a.txt"), "1\r\n")});
+    EXPECT_FALSE(QFileInfo::exists(schema));
+    EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST_F(HistloadTest, CancelKeepsTheLastChoiceAndBeforeAnyChoiceLeavesAllEmpty)
+{
+    click(page1().cmdSelectFiles); // cancelled before any choice
+    EXPECT_TRUE(page1().Files().isEmpty());
+    EXPECT_TRUE(page1().Directory().isEmpty());
+    EXPECT_TRUE(page1().txtListFiles->toPlainText().isEmpty());
+    EXPECT_EQ(page2().cbListFiles->count(), 0);
+
+    const QString folder = testenv::makeTempDir();
+    const QStringList paths = {writeFile(folder, QStringLiteral("b.txt"), "b\r\n"),
+                               writeFile(folder, QStringLiteral("a.txt"), "a\r\n")};
+    chooseFiles(paths);
+    pick(page2().cbListFiles, 1);
+    click(page1().cmdSelectFiles); // cancelled: the last answer again
+    EXPECT_EQ(page1().Files(), (QStringList{QStringLiteral("b.txt"), QStringLiteral("a.txt")}));
+    EXPECT_EQ(page1().Directory(), folder);
+    EXPECT_EQ(page1().txtListFiles->toPlainText().split(QLatin1Char('\n')), paths);
+    EXPECT_EQ(page2().cbListFiles->currentIndex(), 0);
+    EXPECT_EQ(entriesOf(page2().lstSample), QStringList{QStringLiteral("b")});
+}
