@@ -3,6 +3,8 @@
 
 #include "import_wizard.h"
 
+#include "importwizard/prompt/frm_prompt_symbol.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     // Pages are hidden, never closed, and the program ends only through the
     // wizard.
     QApplication::setQuitOnLastWindowClosed(false);
+    importwizard::usePromptSymbolWindow();
     importwizard::ImportWizard wizard;
     wizard.start();
     return QApplication::exec();

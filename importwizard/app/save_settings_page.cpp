@@ -4,6 +4,7 @@
 #include "import_wizard.h"
 
 #include "importwizard/core/import_settings.h"
+#include "importwizard/core/modmain.h"
 #include "platform/runtime/errors.h"
 #include "wizardshared/page_controls.h"
 #include "wizardshared/set_name_list.h"
@@ -63,7 +64,13 @@ void SaveImportSettingsPage::setLog(const QString &log)
 void SaveImportSettingsPage::cmdFinish_Click()
 {
     if (chSaveSettings->isChecked() && !txtSetName->text().isEmpty()) {
-        // SAVE WIRING
+        try {
+            gSettings().Save(txtSetName->text());
+        } catch (const rt::RuntimeError &e) {
+            // A name the store cannot take: said, and the page stays for another.
+            wizard().checkMessage(e.description());
+            return;
+        }
     }
     wizard().endProgram();
 }

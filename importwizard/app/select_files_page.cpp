@@ -5,6 +5,7 @@
 #include "import_wizard.h"
 #include "saved_set_loading.h"
 
+#include "importwizard/core/modmain.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/filedialogs.h"
 #include "wizardshared/page_controls.h"
@@ -115,7 +116,8 @@ void SelectFilesPage::butNext_Click()
         return;
     }
     if (chUseSaveSettings->isChecked() && !lstSettings->selectedItems().isEmpty()) {
-        // SETTINGS WIRING: loadSavedSet(import_, gSettings, name)
+        if (!loadSavedSet(import_, gSettings(), lstSettings->selectedItems().front()->text()))
+            return;
     }
     wizard().showPage(&import_.frmImportSettings());
 }

@@ -8,7 +8,9 @@
 #include "select_files_page.h"
 #include "start_import_checks.h"
 
+#include "importwizard/core/import_engine.h"
 #include "importwizard/core/import_settings.h"
+#include "importwizard/core/modmain.h"
 #include "platform/runtime/errors.h"
 #include "wizardshared/input_block.h"
 
@@ -37,17 +39,28 @@ void ImportSettingsPage::butNext_Click()
 {
     if (!startImportChecksPass())
         return;
-    auto settings = std::make_unique<clsImportSettings>();
     try {
-        settings->GetFromForm(*this);
+        // A trial copy first, so that a refused page leaves the current
+        // settings object as it was.
+        clsImportSettings trial;
+        trial.GetFromForm(*this);
     } catch (const rt::RuntimeError &) {
         // The checks above leave only the skip count for the copy to refuse.
         wizard().checkMessage(QStringLiteral("Please enter the number of lines to skip as a whole number"));
         return;
     }
-    // ENGINE WIRING
-    import_.frmSaveImportSettings().setLog(QString());
-    wizard().showPage(&import_.frmSaveImportSettings());
+    clsImportSettings &settings = renewSettings();
+    settings.GetFromForm(*this);
+    gLog.clear();
+    {
+        const wizardshared::InputBlock block(import_.pages());
+        const SelectFilesPage &files = import_.frmSelectFiles();
+        for (const QString &name : files.Files())
+            ImportFile(name, settings, files.Directory());
+    }
+    SaveImportSettingsPage &logPage = import_.frmSaveImportSettings();
+    logPage.setLog(gLog);
+    wizard().showPage(&logPage);
 }
 
 } // namespace importwizard

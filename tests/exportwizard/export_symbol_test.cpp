@@ -62,6 +62,15 @@ TEST_F(ExportTest, LineFollowsColumnsSeparatorsAndLocale)
     }
 }
 
+TEST_F(ExportTest, NumbersHaveNoDigitGrouping)
+{
+    addPrice(addSymbol("BIG"), rt::dateSerial(2007, 12, 31), 1234.5, 1234567);
+    testenv::LocaleGuard locale("de_DE");
+    page.cbDataField = {6, 7, 0, 0, 0, 0, 0, 0};
+    run(page, {"BIG"});
+    EXPECT_EQ(fileBytes("BIG"), "1234,5;1234567;;;;;;\r\n");
+}
+
 TEST_F(ExportTest, LastCutoffTable)
 {
     const rt::DateValue newest = rt::dateSerial(2008, 3, 14);

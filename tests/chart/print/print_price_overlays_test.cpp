@@ -32,6 +32,9 @@ protected:
         s.StartingIndex = rt::Integer(start);
         s.EndingIndex = rt::Integer(start + shown - 1);
         s.ChartType = 3; // no bars
+        // Empty panels: the lines of the page are the overlays' alone.
+        save("TopIndicator", "0");
+        save("BottomIndicator", "0");
     }
     void save(const QString &key, const QString &value)
     {

@@ -19,22 +19,6 @@ QStringList pathsIn(const QString &folder, const QStringList &names)
         paths.append(QDir(folder).filePath(name));
     return paths;
 }
-
-QStringList entriesOf(const QComboBox *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->itemText(i));
-    return texts;
-}
-
-QStringList entriesOf(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
-    return texts;
-}
 } // namespace
 
 TEST_F(HistloadTest, DialogStartsInTheImportFolderWithTheAsciiFilter)

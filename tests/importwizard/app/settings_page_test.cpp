@@ -10,14 +10,6 @@ using namespace importtest;
 
 namespace {
 
-QStringList entriesOf(const QComboBox *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->itemText(i));
-    return texts;
-}
-
 QStringList fieldsOf(ImportSettingsPage &page)
 {
     QStringList fields;

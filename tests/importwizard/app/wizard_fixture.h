@@ -39,6 +39,23 @@ inline QString writeFile(const QString &folder, const QString &name, const QByte
     return path;
 }
 
+// The entries of a drop-down list or list box, top to bottom.
+inline QStringList entriesOf(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+inline QStringList entriesOf(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
 class HistloadTest : public ::testing::Test {
 protected:
     void SetUp() override
