@@ -55,3 +55,25 @@ TEST(GoogPrint, CandlesWithEveryOverlayToPdf)
     EXPECT_GT(pdf.size(), 10000);
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// A PDF file that cannot be written is a printer that fails every step:
+// nothing is printed, nothing is said and nothing leaves the member.
+TEST(GoogPrint, UnwritableFolderPrintsNothing)
+{
+    if (surface::PrinterSurface::hasDefaultPrinter())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    testenv::freshSettingsStore();
+    ui::ScriptedMessageBoxes boxes;
+    ui::setMessageBoxes(&boxes);
+    const QString file = QDir(testenv::makeTempDir()).filePath("a file");
+    QFile(file).open(QIODevice::WriteOnly);
+    settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", file + "/inside");
+    {
+        chart::Plotvane control;
+        control.state().Symbol = "GOOG";
+        control.DoPrint();
+    }
+    ui::setMessageBoxes(nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(file + "/inside"));
+}

@@ -2,6 +2,7 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/print/print_colors.h"
+#include "chart/print/print_steps.h"
 #include "platform/settings/settings.h"
 
 #include <cmath>
@@ -208,4 +209,28 @@ TEST_F(OverlaysTest, DeepWindowsPrintTheirOverlays)
     for (const Record &r : linesIn(PrintColors::BollingerBands))
         bands += r.state.drawWidth == 2;
     EXPECT_EQ(bands, 2u * 80);
+}
+
+// The values the overlays drew with stay on the page for the legend: a whole
+// offset, the deviation with its fraction, 0 for a setting that is not a
+// number and for an overlay that is off (its settings are not read).
+TEST_F(OverlaysTest, ValuesKeptForTheLegend)
+{
+    load(200, 1, 30);
+    save("MA1", "bad");
+    save("MA3", "7");
+    save("EnvelopesOffset", "2.5");
+    save("BBandsDeviation", "2.5");
+    s.MovingAverage1 = s.BollingerBands = s.Envelopes = -1;
+    const chart::print::PrintInputs in = chart::print::GatherPrintInputs(s);
+    chart::print::PrintPage page(printer, in);
+    chart::print::PrintPriceOverlays(page);
+    const chart::print::PrintOverlayParameters &v = page.overlays;
+    EXPECT_EQ(v.MA1, 0);
+    EXPECT_EQ(v.MA2, 0);
+    EXPECT_EQ(v.MA3, 0);
+    EXPECT_EQ(v.BBandsPeriods, 20);
+    EXPECT_FLOAT_EQ(v.BBandsDeviation, 2.5f);
+    EXPECT_EQ(v.EnvelopesPeriods, 20);
+    EXPECT_EQ(v.EnvelopesOffset, 2);
 }
