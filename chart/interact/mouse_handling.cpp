@@ -19,7 +19,8 @@ constexpr int kScrollInterval = 10; // ms per scroll step while a button is held
 // Strictly inside the row of the two scroll buttons.
 bool onScrollButtonRow(const draw::ChartLayout &l, double y) { return l.dateRulerTop() < y && y < l.twoThirds(); }
 
-bool windowShown(const ChartState &s) { return s.StartingIndex != 0 && s.EndingIndex != 0; }
+// The widget pixel of a point in twips, where the tool-tip and the menu open.
+QPoint pixelAt(const draw::ChartLayout &l, float x, float y) { return QPoint(int(x / l.tppX), int(y / l.tppY)); }
 
 void showChanges(Plotvane &c, const PictureChanges &changes)
 {
@@ -36,8 +37,7 @@ void setToolTip(Plotvane &c, const QString &text, float x, float y)
     pic->setToolTip(text);
     if (QToolTip::isVisible()) {
         const draw::ChartLayout l(c.chartSurface());
-        const QPoint at(int(x / l.tppX), int(y / l.tppY));
-        QToolTip::showText(pic->mapToGlobal(at), text, pic);
+        QToolTip::showText(pic->mapToGlobal(pixelAt(l, x, y)), text, pic);
     }
 }
 
@@ -51,9 +51,9 @@ void MouseDown(Plotvane &c, rt::Integer button, float x, float y)
     PictureChanges changes;
 
     // A press at exactly 25 px lies on neither button.
-    if (0 < x && x < l.px(25) && onScrollButtonRow(l, y) && windowShown(s))
+    if (0 < x && x < l.px(25) && onScrollButtonRow(l, y) && WindowShown(s))
         c.TimerBackward()->setTickInterval(kScrollInterval);
-    if (l.px(25) < x && x < l.px(50) && onScrollButtonRow(l, y) && windowShown(s))
+    if (l.px(25) < x && x < l.px(50) && onScrollButtonRow(l, y) && WindowShown(s))
         c.TimerForward()->setTickInterval(kScrollInterval);
 
     if (button == 1 || button == 2) {
@@ -109,8 +109,7 @@ void MouseUp(Plotvane &c, rt::Integer button, float x, float y)
         return;
     SetPopupChecks(*c.mnuPopup(), c.state());
     // Opened at the pointer; its items answer the left and the right button.
-    const QPoint at(int(x / l.tppX), int(y / l.tppY));
-    c.mnuPopup()->exec(c.picChart()->mapToGlobal(at));
+    c.mnuPopup()->exec(c.picChart()->mapToGlobal(pixelAt(l, x, y)));
 }
 
 void connectMouseHandling(Plotvane &c)

@@ -6,8 +6,6 @@ namespace chart::interact {
 
 namespace {
 
-bool windowShown(const ChartState &s) { return s.StartingIndex != 0 && s.EndingIndex != 0; }
-
 // Fore colour, the filled box from (250 px, 0) to (750 px, 15 px), then the
 // text from (250 px, 2 px), in the picture's current font.
 void PaintValueReadout(const ChartState &s, surface::Surface &picture, const QString &text,
@@ -46,7 +44,7 @@ QString ValueReadoutText(const ChartState &s, rt::Integer i, const QString &pric
 void ReadOutDay(ChartState &s, surface::Surface &picture, double x, const QString &pricePattern,
                 PictureChanges &changes)
 {
-    if (!windowShown(s))
+    if (!WindowShown(s))
         return;
     const draw::ChartLayout l(picture);
     rt::Integer i = 0;

@@ -15,6 +15,9 @@ namespace chart::interact {
 inline const QString kPressPricePattern = QStringLiteral("###.00");
 inline const QString kDragPricePattern = QStringLiteral("###.#0");
 
+// A window of days is on show: both ends are set (not so before a symbol is loaded).
+inline bool WindowShown(const ChartState &s) { return s.StartingIndex != 0 && s.EndingIndex != 0; }
+
 // The day whose bar lies nearest to x, worked out from the window (not from
 // the bar width): the day after StartingIndex - 1 counted in bar widths from
 // the right edge. Days outside the chart come out as they fall (StartingIndex
