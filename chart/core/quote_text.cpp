@@ -66,30 +66,30 @@ QString filledZeroPrices(QString text, const QString &prefix, int count)
     return text.replace(prefix, QStringLiteral("9-Aug-2011,") + fields.join(QLatin1Char(',')), Qt::CaseSensitive);
 }
 
-std::optional<rt::DateValue> dateOf(const QString &field)
-{
-    std::optional<rt::DateValue> date;
-    rt::skipOnError([&] { date = rt::textToDate(field); });
-    return date;
-}
-
 QString isoDate(rt::DateValue date)
 {
     return rt::formatDate(date, QStringLiteral("yyyy-mm-dd"));
 }
 
-// The date goes into the file as an ISO date ("2012-06-15"): ASCII only, so
-// it survives the file's code page in every locale (a short date may hold
-// non-Latin digits or letters), and it reads back as the same day everywhere.
-QString rewrittenLine(const QString &line)
+// The line with its first field, when readDate reads it as a date, written as
+// an ISO date ("2012-06-15"): ASCII only, so it survives the file's code page
+// in every locale (a short date may hold non-Latin digits or letters), and it
+// reads back as the same day everywhere.
+template <typename ReadDate>
+QString withIsoFirstField(const QString &line, ReadDate readDate)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     if (comma < 0)
         return line;
-    const std::optional<rt::DateValue> date = dateOf(line.left(comma));
-    if (!date)
-        return line;
-    return isoDate(*date) + line.mid(comma);
+    std::optional<rt::DateValue> date;
+    rt::skipOnError([&] { date = readDate(line.left(comma)); });
+    return date ? isoDate(*date) + line.mid(comma) : line;
+}
+
+// A Yahoo or Google line: its date in whatever form the locale reads.
+QString rewrittenLine(const QString &line)
+{
+    return withIsoFirstField(line, [](const QString &field) { return rt::textToDate(field); });
 }
 
 // The MSN Money data lines as received, except that a first field holding a
@@ -98,13 +98,8 @@ QString rewrittenLine(const QString &line)
 QString withIsoDates(const QString &data)
 {
     QStringList lines = data.split(kCrLf);
-    for (QString &line : lines) {
-        const qsizetype comma = line.indexOf(QLatin1Char(','));
-        std::optional<rt::DateValue> date;
-        rt::skipOnError([&] { date = monthDayYearDate(line.left(comma)); });
-        if (comma > 0 && date)
-            line = isoDate(*date) + line.mid(comma);
-    }
+    for (QString &line : lines)
+        line = withIsoFirstField(line, monthDayYearDate);
     return lines.join(kCrLf);
 }
 
