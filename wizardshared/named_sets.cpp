@@ -69,4 +69,21 @@ QString NamedSets::read(const QString &setName, const QString &key, const QStrin
     return settings::GetSetting(settings::appName(), setSection(setName), key, def);
 }
 
+const NamedSets &importSets()
+{
+    static const NamedSets sets(QStringLiteral("Import"));
+    return sets;
+}
+
+const NamedSets &exportSets()
+{
+    static const NamedSets sets(QStringLiteral("Export"));
+    return sets;
+}
+
+QString dataFieldKey(int column)
+{
+    return QStringLiteral("ListIndexDataField") + QString::number(column);
+}
+
 } // namespace wizardshared

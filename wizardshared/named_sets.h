@@ -50,4 +50,12 @@ private:
     QString area_;
 };
 
+// The areas of the two wizards: "Import" and "Export".
+const NamedSets &importSets();
+const NamedSets &exportSets();
+
+// The key of the field chosen for a column (from 0) in a set:
+// "ListIndexDataField" + column.
+QString dataFieldKey(int column);
+
 } // namespace wizardshared

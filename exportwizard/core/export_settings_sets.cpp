@@ -9,18 +9,10 @@
 
 namespace exportwizard {
 
+using wizardshared::dataFieldKey;
+using wizardshared::exportSets;
+
 namespace {
-
-const wizardshared::NamedSets &exportSets()
-{
-    static const wizardshared::NamedSets sets(QStringLiteral("Export"));
-    return sets;
-}
-
-QString dataFieldKey(int column)
-{
-    return QStringLiteral("ListIndexDataField") + QString::number(column);
-}
 
 // A key read without a default that is missing reads as empty text, which is
 // no number and fails with type mismatch (13).

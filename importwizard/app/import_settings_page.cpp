@@ -132,7 +132,7 @@ void ImportSettingsPage::Form_Load()
 
 QString ImportSettingsPage::GetDateSeparator() const
 {
-    const QString text = cbDateSeparator->currentIndex() < 0 ? QString() : cbDateSeparator->currentText();
+    const QString text = cbDateSeparatorText();
     return text == QLatin1String("NONE") ? QString() : text;
 }
 

@@ -7,7 +7,7 @@
 
 namespace importwizard {
 
-ImportWizard::ImportWizard() : wizard_(importWizardTexts()), sets_(QStringLiteral("Import")) {}
+ImportWizard::ImportWizard() : wizard_(importWizardTexts()) {}
 
 ImportWizard::~ImportWizard() = default;
 

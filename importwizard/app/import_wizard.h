@@ -26,7 +26,7 @@ public:
 
     wizardshared::Wizard &wizard() { return wizard_; }
     // "Import": the area of the saved import settings sets.
-    const wizardshared::NamedSets &namedSets() const { return sets_; }
+    const wizardshared::NamedSets &namedSets() const { return wizardshared::importSets(); }
 
     SelectFilesPage &frmSelectFiles();
     ImportSettingsPage &frmImportSettings();
@@ -40,7 +40,6 @@ public:
 
 private:
     wizardshared::Wizard wizard_;
-    wizardshared::NamedSets sets_;
     std::unique_ptr<SelectFilesPage> selectFiles_;
     std::unique_ptr<ImportSettingsPage> importSettings_;
     std::unique_ptr<SaveImportSettingsPage> saveSettings_;

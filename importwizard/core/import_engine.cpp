@@ -7,7 +7,7 @@
 
 #include "platform/db/command.h"
 #include "platform/runtime/errors.h"
-#include "platform/settings/settings.h"
+#include "wizardshared/database_path.h"
 #include "wizardshared/log_entries.h"
 
 #include <new>
@@ -21,12 +21,6 @@ constexpr std::int32_t ErrDateFormat = 999;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString databasePath()
-{
-    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath")) +
-           QStringLiteral("\\hist.mdb");
-}
-
 // Opening hist.mdb failed: the whole log is replaced, not added to.
 struct ConnectionFailure {};
 
@@ -35,7 +29,7 @@ void openDatabase()
     if (gConn)
         return;
     try {
-        gConn = std::make_unique<db::Connection>(databasePath());
+        gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
     } catch (const rt::RuntimeError &) {
         throw ConnectionFailure{};
     }

@@ -8,22 +8,14 @@
 
 namespace importwizard {
 
-namespace {
+using wizardshared::dataFieldKey;
+using wizardshared::importSets;
 
-const wizardshared::NamedSets &importSets()
-{
-    static const wizardshared::NamedSets sets(QStringLiteral("Import"));
-    return sets;
-}
+namespace {
 
 QString switchText(bool on)
 {
     return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-QString dataFieldKey(int column)
-{
-    return QStringLiteral("ListIndexDataField") + QString::number(column);
 }
 
 // Reads the keys of one set, refusing a value that is not what Save writes.

@@ -18,8 +18,11 @@ namespace {
 std::optional<double> parseNumber(const QString &text, QChar decimalSymbol)
 {
     QStringView t = QStringView(text).trimmed();
-    if (t.startsWith(u'+'))
+    if (t.startsWith(u'+')) {
         t = t.mid(1);
+        if (t.startsWith(u'-')) // one sign only
+            return std::nullopt;
+    }
     if (t.isEmpty() || t.size() > 400)
         return std::nullopt;
     char ascii[401];

@@ -117,11 +117,4 @@ Cell Reader::value(int index) const
     return readCell(fields_[index], type, schema_.decimalSymbol);
 }
 
-void Reader::close()
-{
-    file_.close();
-    eof_ = true;
-    fields_.clear();
-}
-
 } // namespace texttable

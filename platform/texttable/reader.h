@@ -46,8 +46,6 @@ public:
     // past the last line.
     Cell value(int index) const;
 
-    void close();
-
 private:
     void checkIsText();
     bool readLine(QString &line);

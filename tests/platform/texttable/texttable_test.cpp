@@ -215,6 +215,8 @@ TEST(TextTable, CellsReadAsTheirColumnType)
     } cases[] = {
         {ColumnType::Double, "12.5", u'.', Cell::Kind::Number, 12.5},
         {ColumnType::Double, " -1.5E3 ", u'.', Cell::Kind::Number, -1500},
+        {ColumnType::Double, "+12.5", u'.', Cell::Kind::Number, 12.5},
+        {ColumnType::Double, "+-5", u'.', Cell::Kind::Text, 0}, // one sign only
         {ColumnType::Double, "12,5", u',', Cell::Kind::Number, 12.5},
         {ColumnType::Double, "12.5", u',', Cell::Kind::Text, 0},
         {ColumnType::Double, "1,234.5", u'.', Cell::Kind::Text, 0}, // no group separators
