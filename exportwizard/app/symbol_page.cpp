@@ -6,6 +6,7 @@
 #include "platform/ui/messagebox.h"
 #include "wizardshared/named_sets.h"
 #include "wizardshared/program_version.h"
+#include "wizardshared/set_name_list.h"
 #include "wizardshared/twips.h"
 #include "wizardshared/wizard.h"
 
@@ -103,9 +104,10 @@ void SymbolPage::chSelectAll_Click()
 
 void SymbolPage::chUseSaveSettings_Click()
 {
-    lstSettings->clear();
     if (chUseSaveSettings->isChecked())
-        lstSettings->addItems(wizardshared::NamedSets(QStringLiteral("Export")).names());
+        wizardshared::fillWithSetNames(lstSettings, wizardshared::NamedSets(QStringLiteral("Export")));
+    else
+        lstSettings->clear();
 }
 
 } // namespace exportwizard
