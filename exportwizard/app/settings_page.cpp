@@ -2,8 +2,9 @@
 
 #include "browse_for_folder.h"
 
+#include "exportwizard/core/modmain.h"
+
 #include "platform/runtime/dates.h"
-#include "platform/settings/settings.h"
 #include "wizardshared/page_controls.h"
 #include "wizardshared/twips.h"
 
@@ -119,8 +120,7 @@ void SettingsPage::ensureLoaded()
     if (loaded_)
         return;
     loaded_ = true;
-    const QString appPath = settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"));
-    setForm(presetForm(appPath, rt::now()));
+    setForm(presetForm(productFolder(), rt::now()));
 }
 
 ExportForm SettingsPage::form() const
