@@ -3,7 +3,6 @@
 // The sqlite3 run dumps the same join in CSV mode to one file per symbol, in
 // one process. Target: the export at most twice sqlite3's time.
 
-#include "exportwizard/core/export_settings.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 #include "platform/settings/settings.h"

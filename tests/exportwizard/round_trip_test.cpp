@@ -4,7 +4,6 @@
 
 #include "tests/importwizard/core/engine_fixture.h"
 
-#include "exportwizard/core/export_settings.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 
