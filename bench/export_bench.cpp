@@ -3,7 +3,6 @@
 // The sqlite3 run dumps the same join in CSV mode to one file per symbol, in
 // one process. Target: the export at most twice sqlite3's time.
 
-#include "exportwizard/core/export_settings.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 #include "platform/settings/settings.h"
@@ -62,13 +61,11 @@ void BM_ExportSymbols(benchmark::State &state)
     page.txtOutputFolder = db.outDir;
     page.cbDataField = {1, 2, 3, 4, 5, 6, 7, 8}; // every column, company name last
     page.range = RangeOption::AllData;
-    for (auto _ : state) {
-        gSettings = clsExportSettings();
-        gSettings.GetFromForm(page);
-        gLog.clear();
-        for (int i = 0; i < kSymbols; ++i)
-            ExportSymbol(symbolName(i), gSettings, page);
-    }
+    QStringList symbols;
+    for (int i = 0; i < kSymbols; ++i)
+        symbols << symbolName(i);
+    for (auto _ : state)
+        RunExport(symbols, page);
     gConn.reset();
     if (gLog.count(QStringLiteral(" - imported successfully")) != kSymbols)
         state.SkipWithError("not every symbol was exported");

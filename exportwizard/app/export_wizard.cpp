@@ -88,12 +88,8 @@ void ExportWizard::settingsPage_StartExport()
     }
     frmExportSettings.hide();
     {
-        ui::WaitCursor wait;
-        gSettings = clsExportSettings();
-        gSettings.GetFromForm(page);
-        gLog.clear();
-        for (const QString &symbol : frmSelectCompanies.tickedSymbols())
-            ExportSymbol(symbol, gSettings, page);
+        const ui::WaitCursor wait;
+        RunExport(frmSelectCompanies.tickedSymbols(), page);
     }
     QString shown = gLog;
     frmSaveExportSettings.txtLog->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

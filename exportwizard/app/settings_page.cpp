@@ -2,15 +2,16 @@
 
 #include "browse_for_folder.h"
 
+#include "exportwizard/core/modmain.h"
+
 #include "platform/runtime/dates.h"
-#include "platform/settings/settings.h"
+#include "wizardshared/page_controls.h"
 #include "wizardshared/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,97 +19,94 @@
 namespace exportwizard {
 
 using wizardshared::placeTwips;
+using wizardshared::TwipsRect;
 
 namespace {
 
-QComboBox *fixedList(const QStringList &items, QWidget *parent)
+// Placed as the shared page controls are, the page's font set outright (a
+// frame's style sheet would hand its controls the application's font).
+template <class W>
+W *placed(W *w, const QString &name, TwipsRect at)
 {
-    auto *list = new QComboBox(parent);
+    w->setObjectName(name);
+    w->setFont(w->parentWidget()->font());
+    placeTwips(w, at.left, at.top, at.width, at.height);
+    return w;
+}
+
+// A drop-down list holding items, none of them selected.
+QComboBox *fixedList(QWidget *parent, const QString &name, const QStringList &items, TwipsRect at)
+{
+    QComboBox *list = wizardshared::addDropDownList(parent, name, at);
     list->addItems(items);
     list->setCurrentIndex(-1);
     return list;
 }
 
-QDateTimeEdit *datePicker(QWidget *parent)
+QDateTimeEdit *datePicker(QWidget *parent, const QString &name, TwipsRect at)
 {
-    auto *picker = new QDateTimeEdit(parent);
+    auto *picker = placed(new QDateTimeEdit(parent), name, at);
     picker->setCalendarPopup(true);
     // Shows the day only; the value keeps its time of day.
     picker->setDisplayFormat(rt::shortDatePattern());
     return picker;
 }
 
-QLabel *label(const QString &text, QWidget *parent, int left, int top, int width, int height)
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, TwipsRect at)
 {
-    auto *l = new QLabel(text, parent);
-    placeTwips(l, left, top, width, height);
-    return l;
+    return placed(new QRadioButton(caption, parent), name, at);
 }
 
 } // namespace
 
 SettingsPage::SettingsPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 {
+    setObjectName(QStringLiteral("frmExportSettings"));
     setWindowTitle(QStringLiteral("Viriv Quillmark - Data Export Settings"));
-    label(QStringLiteral("Raw data will be saved in the folder selected below with [SYMBOL].txt file name format"), this,
-          180, 180, 6540, 240);
+    using namespace wizardshared;
+    addLabel(this, QStringLiteral("Label1"),
+             QStringLiteral("Raw data will be saved in the folder selected below with [SYMBOL].txt file name format"),
+             TwipsRect{180, 180, 6540, 240});
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Output folder"), this);
-    placeTwips(frame2, 135, 630, 6300, 825);
-    txtOutputFolder = new QLineEdit(frame2);
-    placeTwips(txtOutputFolder, 225, 270, 4065, 325);
-    cmdBrowse = new QPushButton(QStringLiteral("Browse"), frame2);
-    placeTwips(cmdBrowse, 4590, 270, 1335, 325);
+    auto *frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Output folder"), TwipsRect{135, 630, 6300, 825});
+    txtOutputFolder = addTextBox(frame2, QStringLiteral("txtOutputFolder"), QString(), TwipsRect{225, 270, 4065, 325});
+    cmdBrowse = addButton(frame2, QStringLiteral("cmdBrowse"), QStringLiteral("Browse"), TwipsRect{4590, 270, 1335, 325});
 
-    auto *frame3 = new QGroupBox(QStringLiteral("Data Range"), this);
-    placeTwips(frame3, 135, 1665, 2985, 2265);
-    opt1 = new QRadioButton(QStringLiteral("All Avialable Data"), frame3);
-    placeTwips(opt1, 180, 405, 1725, 240);
-    opt2 = new QRadioButton(QStringLiteral("From"), frame3);
-    placeTwips(opt2, 180, 855, 735, 195);
-    dBegin = datePicker(frame3);
-    placeTwips(dBegin, 990, 810, 1230, 330);
-    label(QStringLiteral("To"), frame3, 495, 1260, 330, 195);
-    dEnd = datePicker(frame3);
-    placeTwips(dEnd, 990, 1260, 1230, 330);
-    opt3 = new QRadioButton(QStringLiteral("Last"), frame3);
-    placeTwips(opt3, 180, 1755, 780, 195);
-    cbYearsSelector = fixedList(yearsItems(), frame3);
+    auto *frame3 = addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Data Range"), TwipsRect{135, 1665, 2985, 2265});
+    opt1 = option(frame3, QStringLiteral("opt1"), QStringLiteral("All Avialable Data"), TwipsRect{180, 405, 1725, 240});
+    opt2 = option(frame3, QStringLiteral("opt2"), QStringLiteral("From"), TwipsRect{180, 855, 735, 195});
+    dBegin = datePicker(frame3, QStringLiteral("dBegin"), TwipsRect{990, 810, 1230, 330});
+    addLabel(frame3, QStringLiteral("lblTo"), QStringLiteral("To"), TwipsRect{495, 1260, 330, 195});
+    dEnd = datePicker(frame3, QStringLiteral("dEnd"), TwipsRect{990, 1260, 1230, 330});
+    opt3 = option(frame3, QStringLiteral("opt3"), QStringLiteral("Last"), TwipsRect{180, 1755, 780, 195});
+    cbYearsSelector = fixedList(frame3, QStringLiteral("cbYearsSelector"), yearsItems(), TwipsRect{990, 1710, 1230, 315});
     cbYearsSelector->setEditable(true);
+    cbYearsSelector->lineEdit()->setFont(cbYearsSelector->font()); // the frame's style sheet again
     cbYearsSelector->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(cbYearsSelector, 990, 1710, 1230, 315);
-    label(QStringLiteral("of data"), frame3, 2295, 1755, 600, 195);
+    addLabel(frame3, QStringLiteral("lblOfData"), QStringLiteral("of data"), TwipsRect{2295, 1755, 600, 195});
     auto *options = new QButtonGroup(this);
     for (QRadioButton *o : {opt1, opt2, opt3})
         options->addButton(o);
 
-    auto *frame4 = new QGroupBox(QStringLiteral("Data Separator && Date Format"), this);
-    placeTwips(frame4, 3285, 1665, 3165, 1950);
-    label(QStringLiteral("Date Format:"), frame4, 180, 405, 1215, 255);
-    cbDateFormat = fixedList(dateFormatItems(), frame4);
-    placeTwips(cbDateFormat, 1170, 360, 1815, 315);
-    label(QStringLiteral("Date Separator:"), frame4, 180, 810, 1170, 255);
-    cbDateSeparator = fixedList(dateSeparatorItems(), frame4);
-    placeTwips(cbDateSeparator, 1410, 765, 975, 315);
-    label(QStringLiteral("Data Separator:"), frame4, 180, 1215, 1215, 255);
-    cbSeparator = fixedList(separatorItems(), frame4);
-    placeTwips(cbSeparator, 1395, 1170, 1590, 315);
+    auto *frame4 = addFrame(this, QStringLiteral("Frame4"), QStringLiteral("Data Separator && Date Format"),
+                            TwipsRect{3285, 1665, 3165, 1950});
+    addLabel(frame4, QStringLiteral("lblDateFormat"), QStringLiteral("Date Format:"), TwipsRect{180, 405, 1215, 255});
+    cbDateFormat = fixedList(frame4, QStringLiteral("cbDateFormat"), dateFormatItems(), TwipsRect{1170, 360, 1815, 315});
+    addLabel(frame4, QStringLiteral("lblDateSeparator"), QStringLiteral("Date Separator:"), TwipsRect{180, 810, 1170, 255});
+    cbDateSeparator =
+        fixedList(frame4, QStringLiteral("cbDateSeparator"), dateSeparatorItems(), TwipsRect{1410, 765, 975, 315});
+    addLabel(frame4, QStringLiteral("lblDataSeparator"), QStringLiteral("Data Separator:"), TwipsRect{180, 1215, 1215, 255});
+    cbSeparator = fixedList(frame4, QStringLiteral("cbSeparator"), separatorItems(), TwipsRect{1395, 1170, 1590, 315});
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Columns Order"), this);
-    placeTwips(frame1, 135, 4050, 6315, 1140);
+    auto *frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Columns Order"), TwipsRect{135, 4050, 6315, 1140});
     const int lefts[] = {180, 1665, 3195, 4725};
-    for (int i = 0; i < DataFieldCount; ++i) {
-        cbDataField[i] = fixedList(dataFieldItems(), frame1);
-        cbDataField[i]->setObjectName(QStringLiteral("cbDataField(%1)").arg(i));
-        placeTwips(cbDataField[i], lefts[i % 4], i < 4 ? 270 : 675, i % 4 == 0 ? 1365 : 1410, 315);
-    }
+    for (int i = 0; i < DataFieldCount; ++i)
+        cbDataField[i] = fixedList(frame1, QStringLiteral("cbDataField(%1)").arg(i), dataFieldItems(),
+                                   TwipsRect{lefts[i % 4], i < 4 ? 270 : 675, i % 4 == 0 ? 1365 : 1410, 315});
 
-    butBack = new QPushButton(QStringLiteral("< Back"), this);
-    placeTwips(butBack, 1215, 5445, 1215, 375);
-    butNext = new QPushButton(QStringLiteral("Start Export"), this);
-    placeTwips(butNext, 2700, 5445, 1215, 375);
-    butCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    placeTwips(butCancel, 4185, 5445, 1215, 375);
+    butBack = addButton(this, QStringLiteral("butBack"), QStringLiteral("< Back"), TwipsRect{1215, 5445, 1215, 375});
+    butNext = addButton(this, QStringLiteral("butNext"), QStringLiteral("Start Export"), TwipsRect{2700, 5445, 1215, 375});
+    butCancel = addButton(this, QStringLiteral("butCancel"), QStringLiteral("Cancel"), TwipsRect{4185, 5445, 1215, 375});
 
     // "All Avialable Data" comes first in the tab order and takes the focus.
     setTabOrder(opt1, opt2);
@@ -122,8 +120,7 @@ void SettingsPage::ensureLoaded()
     if (loaded_)
         return;
     loaded_ = true;
-    const QString appPath = settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"));
-    setForm(presetForm(appPath, rt::now()));
+    setForm(presetForm(productFolder(), rt::now()));
 }
 
 ExportForm SettingsPage::form() const

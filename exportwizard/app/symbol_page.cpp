@@ -5,29 +5,31 @@
 #include "platform/runtime/errors.h"
 #include "platform/ui/messagebox.h"
 #include "wizardshared/named_sets.h"
+#include "wizardshared/page_controls.h"
 #include "wizardshared/program_version.h"
+#include "wizardshared/set_name_list.h"
 #include "wizardshared/twips.h"
 #include "wizardshared/wizard.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace exportwizard {
 
-using wizardshared::placeTwips;
 
 SymbolPage::SymbolPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 6015)
 {
-    auto *label = new QLabel(
-        QStringLiteral("Select companies in the list by checking a checkmark against the name of the company"), this);
-    placeTwips(label, 225, 135, 6180, 240);
-    chSelectAll = new QCheckBox(QStringLiteral("Select All companies"), this);
-    placeTwips(chSelectAll, 225, 450, 2805, 285);
+    setObjectName(QStringLiteral("frmSelectCompanies"));
+    using namespace wizardshared;
+    addLabel(this, QStringLiteral("Label1"),
+             QStringLiteral("Select companies in the list by checking a checkmark against the name of the company"),
+             TwipsRect{225, 135, 6180, 240});
+    chSelectAll = addCheckBox(this, QStringLiteral("chSelectAll"), QStringLiteral("Select All companies"), false,
+                              TwipsRect{225, 450, 2805, 285});
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -36,24 +38,21 @@ SymbolPage::SymbolPage(wizardshared::Wizard &wizard) : WizardPage(wizard, 6615, 
                                 QStringLiteral("Starting Date"), QStringLiteral("Ending Date")});
     const int widths[] = {1000, 2000, 1440, 1440};
     for (int i = 0; i < 4; ++i)
-        ListView1->setColumnWidth(i, wizardshared::twipsToPixelsX(this, widths[i]));
+        ListView1->setColumnWidth(i, twipsToPixelsX(this, widths[i]));
     placeTwips(ListView1, 180, 900, 6270, 2130);
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Load Saved Data Export Settings"), this);
-    placeTwips(frame2, 135, 3195, 6360, 1995);
-    chUseSaveSettings = new QCheckBox(
-        QStringLiteral("Show saved Export settings, highlight item from the list below to apply"), frame2);
-    placeTwips(chUseSaveSettings, 180, 360, 5505, 285);
-    lstSettings = new QListWidget(frame2);
-    placeTwips(lstSettings, 180, 765, 5955, 1035);
+    auto *frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Load Saved Data Export Settings"),
+                            TwipsRect{135, 3195, 6360, 1995});
+    chUseSaveSettings = addCheckBox(
+        frame2, QStringLiteral("chUseSaveSettings"),
+        QStringLiteral("Show saved Export settings, highlight item from the list below to apply"), false,
+        TwipsRect{180, 360, 5505, 285});
+    lstSettings = addListBox(frame2, QStringLiteral("lstSettings"), TwipsRect{180, 765, 5955, 1035});
 
-    butBack = new QPushButton(QStringLiteral("< Back"), this);
+    butBack = addButton(this, QStringLiteral("butBack"), QStringLiteral("< Back"), TwipsRect{1125, 5445, 1215, 375});
     butBack->setEnabled(false);
-    placeTwips(butBack, 1125, 5445, 1215, 375);
-    butNext = new QPushButton(QStringLiteral("Next >"), this);
-    placeTwips(butNext, 2700, 5445, 1215, 375);
-    butCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    placeTwips(butCancel, 4275, 5445, 1215, 375);
+    butNext = addButton(this, QStringLiteral("butNext"), QStringLiteral("Next >"), TwipsRect{2700, 5445, 1215, 375});
+    butCancel = addButton(this, QStringLiteral("butCancel"), QStringLiteral("Cancel"), TwipsRect{4275, 5445, 1215, 375});
 
     connect(chSelectAll, &QCheckBox::clicked, this, [this] { chSelectAll_Click(); });
     connect(chUseSaveSettings, &QCheckBox::clicked, this, [this] { chUseSaveSettings_Click(); });
@@ -103,9 +102,10 @@ void SymbolPage::chSelectAll_Click()
 
 void SymbolPage::chUseSaveSettings_Click()
 {
-    lstSettings->clear();
     if (chUseSaveSettings->isChecked())
-        lstSettings->addItems(wizardshared::NamedSets(QStringLiteral("Export")).names());
+        wizardshared::fillWithSetNames(lstSettings, wizardshared::NamedSets(QStringLiteral("Export")));
+    else
+        lstSettings->clear();
 }
 
 } // namespace exportwizard

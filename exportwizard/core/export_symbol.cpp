@@ -63,4 +63,13 @@ void ExportSymbol(const QString &symbol, const clsExportSettings &settings, cons
     file.reset(); // closed with what was written
 }
 
+void RunExport(const QStringList &symbols, const ExportForm &page)
+{
+    gSettings = clsExportSettings();
+    gSettings.GetFromForm(page);
+    gLog.clear();
+    for (const QString &symbol : symbols)
+        ExportSymbol(symbol, gSettings, page);
+}
+
 } // namespace exportwizard

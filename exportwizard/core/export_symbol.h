@@ -8,11 +8,16 @@
 #include "export_settings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace exportwizard {
 
 // page: the settings page's columns, range and output folder, which agree with
 // settings (filled from the same page at the start of the run).
 void ExportSymbol(const QString &symbol, const clsExportSettings &settings, const ExportForm &page);
+
+// One export run from the settings page: gSettings replaced by a fresh object
+// filled from the page, gLog emptied, then ExportSymbol for each symbol in order.
+void RunExport(const QStringList &symbols, const ExportForm &page);
 
 } // namespace exportwizard

@@ -8,10 +8,14 @@ clsExportSettings gSettings;
 std::unique_ptr<db::Connection> gConn;
 QString gLog;
 
+QString productFolder()
+{
+    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"));
+}
+
 QString databasePath()
 {
-    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"))
-           + QStringLiteral("\\hist.mdb");
+    return productFolder() + QStringLiteral("\\hist.mdb");
 }
 
 void openConnection()

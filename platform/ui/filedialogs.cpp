@@ -1,35 +1,27 @@
 #include "filedialogs.h"
 
+#include "process_wide.h"
+
 namespace ui {
 
 namespace {
-FileDialogs *&installedDialogs()
-{
-    static FileDialogs *dialogs = nullptr;
-    return dialogs;
-}
+using ProcessWideDialogs = ProcessWide<FileDialogs, QtFileDialogs>;
 } // namespace
 
 QStringList ScriptedFileDialogs::openFiles(const OpenFilesRequest &request)
 {
     shown.push_back(request);
-    if (answers_.empty())
-        return {};
-    const QStringList answer = answers_.front();
-    answers_.erase(answers_.begin());
-    return answer;
+    return takeFirstAnswer(answers_, QStringList());
 }
 
 FileDialogs &fileDialogs()
 {
-    static QtFileDialogs qtDialogs;
-    FileDialogs *installed = installedDialogs();
-    return installed ? *installed : qtDialogs;
+    return ProcessWideDialogs::get();
 }
 
 void setFileDialogs(FileDialogs *dialogs)
 {
-    installedDialogs() = dialogs;
+    ProcessWideDialogs::install(dialogs);
 }
 
 QString qtNameFilter(const QString &filter)

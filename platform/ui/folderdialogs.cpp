@@ -1,37 +1,27 @@
 #include "folderdialogs.h"
 
+#include "process_wide.h"
+
 namespace ui {
 
 namespace {
-
-FolderDialogs *&installedDialogs()
-{
-    static FolderDialogs *dialogs = nullptr;
-    return dialogs;
-}
-
+using ProcessWideDialogs = ProcessWide<FolderDialogs, QtFolderDialogs>;
 } // namespace
 
 QString ScriptedFolderDialogs::browse(const FolderRequest &request)
 {
     shown.push_back(request);
-    if (answers_.empty())
-        return QString();
-    const QString a = answers_.front();
-    answers_.erase(answers_.begin());
-    return a;
+    return takeFirstAnswer(answers_, QString());
 }
 
 FolderDialogs &folderDialogs()
 {
-    static QtFolderDialogs qtDialogs;
-    FolderDialogs *installed = installedDialogs();
-    return installed ? *installed : qtDialogs;
+    return ProcessWideDialogs::get();
 }
 
 void setFolderDialogs(FolderDialogs *dialogs)
 {
-    installedDialogs() = dialogs;
+    ProcessWideDialogs::install(dialogs);
 }
 
 QString captionOfPrompt(const QString &prompt)

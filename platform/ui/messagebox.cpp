@@ -1,39 +1,28 @@
 #include "messagebox.h"
 
 #include "buttonset.h"
+#include "process_wide.h"
 
 namespace ui {
 
 namespace {
-
-MessageBoxes *&installedBoxes()
-{
-    static MessageBoxes *boxes = nullptr;
-    return boxes;
-}
-
+using ProcessWideBoxes = ProcessWide<MessageBoxes, QtMessageBoxes>;
 } // namespace
 
 Answer ScriptedMessageBoxes::show(const MessageRequest &request)
 {
     shown.push_back(request);
-    if (answers_.empty())
-        return answersOf(request.buttons).front();
-    const Answer a = answers_.front();
-    answers_.erase(answers_.begin());
-    return a;
+    return takeFirstAnswer(answers_, answersOf(request.buttons).front());
 }
 
 MessageBoxes &messageBoxes()
 {
-    static QtMessageBoxes qtBoxes;
-    MessageBoxes *installed = installedBoxes();
-    return installed ? *installed : qtBoxes;
+    return ProcessWideBoxes::get();
 }
 
 void setMessageBoxes(MessageBoxes *boxes)
 {
-    installedBoxes() = boxes;
+    ProcessWideBoxes::install(boxes);
 }
 
 Answer MsgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)

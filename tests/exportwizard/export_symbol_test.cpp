@@ -12,15 +12,6 @@ using exporttest::ExportTest;
 
 namespace {
 
-void run(const ExportForm &page, const QStringList &symbols)
-{
-    gSettings = clsExportSettings();
-    gSettings.GetFromForm(page);
-    gLog.clear();
-    for (const QString &s : symbols)
-        ExportSymbol(s, gSettings, page);
-}
-
 QString ok(const QString &symbol)
 {
     return symbol + " - imported successfully\r\n";
@@ -56,7 +47,7 @@ TEST_F(ExportTest, LineFollowsColumnsSeparatorsAndLocale)
         page.cbSeparator = c.separator;
         page.cbDateFormat = c.format;
         page.cbDateSeparator = c.dateSeparator;
-        run(page, {"MSFT"});
+        RunExport({"MSFT"}, page);
         EXPECT_EQ(gLog, ok("MSFT"));
         EXPECT_EQ(fileBytes("MSFT"), c.line + "\r\n") << c.line.toStdString();
     }
@@ -67,7 +58,7 @@ TEST_F(ExportTest, NumbersHaveNoDigitGrouping)
     addPrice(addSymbol("BIG"), rt::dateSerial(2007, 12, 31), 1234.5, 1234567);
     testenv::LocaleGuard locale("de_DE");
     page.cbDataField = {6, 7, 0, 0, 0, 0, 0, 0};
-    run(page, {"BIG"});
+    RunExport({"BIG"}, page);
     EXPECT_EQ(fileBytes("BIG"), "1234,5;1234567;;;;;;\r\n");
 }
 
@@ -96,11 +87,11 @@ TEST_F(ExportTest, LastCountsBackFromTheNewestDayOfTheWholeTable)
     page.range = RangeOption::Last;
 
     page.cbYearsSelector = 4;
-    run(page, {"A"});
+    RunExport({"A"}, page);
     EXPECT_EQ(fileBytes("A"), "03/14/1998;;;;;;;\r\n12/31/2007;;;;;;;\r\n01/01/2008;;;;;;;\r\n");
 
     page.cbYearsSelector = 0;
-    run(page, {"A", "OLD"});
+    RunExport({"A", "OLD"}, page);
     EXPECT_EQ(fileBytes("A"), "01/01/2008;;;;;;;\r\n");
     EXPECT_EQ(fileBytes("OLD"), "");
     EXPECT_EQ(gLog, ok("A") + ok("OLD"));
@@ -115,17 +106,17 @@ TEST_F(ExportTest, FromToComparesWholeDateTimes)
     page.range = RangeOption::FromTo;
     page.dBegin = rt::dateSerial(2008, 1, 2) + 10.0 / 24; // the 2nd at midnight lies before it
     page.dEnd = rt::dateSerial(2008, 1, 4) + 10.0 / 24;
-    run(page, {"A"});
+    RunExport({"A"}, page);
     EXPECT_EQ(fileBytes("A"), "03/01/2008;;;;;;;\r\n04/01/2008;;;;;;;\r\n");
 
     page.dBegin = rt::dateSerial(2009, 1, 1); // keeps nothing: an empty file, a success
     page.dEnd = rt::dateSerial(2009, 2, 1);
-    run(page, {"A"});
+    RunExport({"A"}, page);
     EXPECT_EQ(fileBytes("A"), "");
     EXPECT_EQ(gLog, ok("A"));
 
     page.range = RangeOption::AllData; // the pickers no longer count
-    run(page, {"A"});
+    RunExport({"A"}, page);
     EXPECT_EQ(fileBytes("A").count("\r\n"), 5);
 }
 
@@ -137,7 +128,7 @@ TEST_F(ExportTest, FailurePartWayKeepsTheLinesAndTheRunGoesOn)
     addPrice(a, rt::dateSerial(2008, 1, 3));
     addPrice(addSymbol("^DJI"), rt::dateSerial(2008, 1, 1));
     page.cbDataField = {2, 6, 0, 0, 0, 0, 0, 0};
-    run(page, {"A", "^DJI"});
+    RunExport({"A", "^DJI"}, page);
     EXPECT_EQ(gLog, failed("A", "Invalid use of Null") + ok("^DJI"));
     EXPECT_EQ(fileBytes("A"), "01/01/2008;35.6;;;;;;\r\n");
     EXPECT_EQ(fileBytes("^DJI"), "01/01/2008;35.6;;;;;;\r\n");
@@ -148,7 +139,7 @@ TEST_F(ExportTest, FailurePartWayKeepsTheLinesAndTheRunGoesOn)
 TEST_F(ExportTest, SymbolWithoutPricesGetsAnEmptyFileAndSucceeds)
 {
     addSymbol("EMPTY");
-    run(page, {"EMPTY"});
+    RunExport({"EMPTY"}, page);
     EXPECT_EQ(gLog, ok("EMPTY"));
     EXPECT_EQ(fileBytes("EMPTY"), "");
 }
@@ -156,10 +147,10 @@ TEST_F(ExportTest, SymbolWithoutPricesGetsAnEmptyFileAndSucceeds)
 TEST_F(ExportTest, NullCompanyNameFailsOnlyWhenExported)
 {
     addPrice(addSymbol("N", std::nullopt), rt::dateSerial(2008, 1, 1));
-    run(page, {"N"});
+    RunExport({"N"}, page);
     EXPECT_EQ(gLog, ok("N"));
     page.cbDataField[7] = 8; // Company Name
-    run(page, {"N"});
+    RunExport({"N"}, page);
     EXPECT_EQ(gLog, failed("N", "Invalid use of Null"));
     EXPECT_EQ(fileBytes("N"), "");
 }
@@ -169,13 +160,13 @@ TEST_F(ExportTest, MissingFolderAndEmptyPriceTableFailEverySymbolWithoutFiles)
     addSymbol("A");
     addSymbol("B");
     page.txtOutputFolder = QDir(appPath).filePath("nowhere");
-    run(page, {"A", "B"});
+    RunExport({"A", "B"}, page);
     EXPECT_EQ(gLog, failed("A", "Path not found") + failed("B", "Path not found"));
     EXPECT_FALSE(QDir(page.txtOutputFolder).exists());
 
     page.txtOutputFolder = outDir;
     page.range = RangeOption::Last;
-    run(page, {"A"});
+    RunExport({"A"}, page);
     EXPECT_EQ(gLog, failed("A", "Invalid use of Null"));
     EXPECT_FALSE(QFile::exists(exportFile("A")));
 }
@@ -188,7 +179,7 @@ TEST_F(ExportTest, SymbolsThatWouldLeaveTheFolderGetNoFile)
     const QString unsafe[] = {"../ESC", "A/B", "..", ".", "A\\B", QString("A") + QChar(u'\0') + "B"};
     for (const QString &s : unsafe) {
         addPrice(addSymbol(s), rt::dateSerial(2008, 1, 1));
-        run(page, {s});
+        RunExport({s}, page);
         EXPECT_EQ(gLog, failed(s, "Bad file name or number")) << s.toStdString();
     }
     EXPECT_TRUE(QDir(nested).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -199,6 +190,6 @@ TEST_F(ExportTest, TheSymbolIsLookedUpUpperCased)
 {
     addPrice(addSymbol("MSFT"), rt::dateSerial(2008, 1, 1));
     page.cbDataField = {1, 0, 0, 0, 0, 0, 0, 0};
-    run(page, {"msft"});
+    RunExport({"msft"}, page);
     EXPECT_EQ(fileBytes("msft"), "MSFT;;;;;;;\r\n");
 }

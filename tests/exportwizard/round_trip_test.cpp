@@ -4,7 +4,6 @@
 
 #include "tests/importwizard/core/engine_fixture.h"
 
-#include "exportwizard/core/export_settings.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 
@@ -46,10 +45,7 @@ TEST_F(RoundTripTest, GoogSampleImportedThenExportedKeepsEveryPrice)
     using namespace exportwizard;
     ExportForm form = presetForm(appFolder, rt::now()); // Symbol, Date, Open .. Volume, Skip; ";" dd/mm/yyyy
     form.txtOutputFolder = testenv::makeTempDir();
-    gSettings = clsExportSettings();
-    gSettings.GetFromForm(form);
-    gLog.clear();
-    ExportSymbol("GOOG", gSettings, form);
+    RunExport({"GOOG"}, form);
     gConn.reset();
     ASSERT_EQ(gLog, "GOOG - imported successfully\r\n");
 
