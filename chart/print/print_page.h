@@ -20,6 +20,23 @@
 
 namespace chart::print {
 
+// Drawing on the printer, for the page and its panels alike: every coordinate
+// goes over as a 32-bit float (a coordinate beyond its range fails with
+// overflow, drawing nothing).
+void PrintLine(surface::Surface &printer, double x1, double y1, double x2, double y2, surface::Color color);
+// The text with its top-left corner at (x, y), in the fore colour.
+void PrintText(surface::Surface &printer, double x, double y, const QString &text);
+
+// x of day i of the window from startingIndex on a plot whose right edge is
+// plotRight: plotRight - (i - startingIndex + 1) x barWidth. The day count is
+// 16-bit and fails with overflow outside it.
+double PrintDayX(double plotRight, rt::Integer startingIndex, rt::Single barWidth, rt::Integer i);
+
+// A zero-filled work array for one series computed on the page (an overlay or
+// a panel's), one value per day of the price series by the day's index
+// (1..10000), so that a window anywhere in a long history has room for its days.
+rt::Array<rt::Single> PrintWorkArray();
+
 struct PrintPageLayout {
     // The printer's scale width and height.
     double SW = 0;
@@ -72,20 +89,18 @@ struct PrintPage {
     rt::Single PrintBarWidth = 0;   // printer pixels per day
     PrintOverlayParameters overlays;
 
-    // x of day i of the window: SW - 500 - (i - StartingIndex + 1) x
-    // PrintBarWidth, so x(EndingIndex + 1) is the plot's left edge. The day
-    // count is 16-bit and fails with overflow outside it.
+    // x of day i of the window (PrintDayX on this page), so x(EndingIndex + 1)
+    // is the plot's left edge.
     double x(rt::Integer i) const;
     // y of price p: 2H/3 - 5 - (p - PriceGridBottom x PriceGridStep) x PrintPriceScale.
     double y(double p) const;
 
-    // Drawing on the printer: every coordinate goes over as a 32-bit float
-    // (a coordinate beyond its range fails with overflow, drawing nothing).
+    // PrintLine and PrintText on this page's printer; a line without a colour
+    // is drawn in the fore colour.
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, surface::Color color);
     void filledBox(double x1, double y1, double x2, double y2, surface::Color color);
     void box(double x1, double y1, double x2, double y2, surface::Color color);
-    // The text with its top-left corner at (x, y), in the fore colour.
     void text(double x, double y, const QString &text);
 };
 

@@ -5,6 +5,7 @@
 // what it printed so far left on the page.
 
 #include "chart/print/panels/print_panel_frame.h"
+#include "chart/print/print_page.h"
 
 namespace chart::print {
 
