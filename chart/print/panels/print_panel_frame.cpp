@@ -32,11 +32,6 @@ double PrintBoxHalfWidth(rt::Integer startingIndex, rt::Integer endingIndex)
     return 0;
 }
 
-rt::Integer PrintPanelSetting(const QString &key, rt::Integer def)
-{
-    return draw::PanelSettingInteger(key, def);
-}
-
 bool PrintNoVolumeNoticeForIndex(const PrintPanelCall &c)
 {
     if (!draw::IsIndexSymbol(c.d.Symbol))

@@ -84,10 +84,6 @@ struct PrintPanelCall {
 // 4 below 300, 1 below 700, else 0 (a vertical line).
 double PrintBoxHalfWidth(rt::Integer startingIndex, rt::Integer endingIndex);
 
-// A panel period of section "Settings" as a 16-bit integer (rounded halves to
-// even), `def` when missing; text that is not a number fails.
-rt::Integer PrintPanelSetting(const QString &key, rt::Integer def);
-
 // For a market index, prints "No volume data is available" in black left of
 // the band's middle and returns true: the volume kinds then print nothing else.
 bool PrintNoVolumeNoticeForIndex(const PrintPanelCall &c);

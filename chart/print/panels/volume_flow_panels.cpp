@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/calc/value_ranges.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
@@ -14,8 +15,8 @@ namespace {
 // compared in double precision: the centred scale of a series of either sign.
 rt::Single largerMagnitude(const rt::Array<rt::Single> &series, rt::Integer start, rt::Integer end)
 {
-    const double largest = LargestValue(series, start, end);
-    const double smallest = std::fabs(double(SmallestValue(series, start, end)));
+    const double largest = calc::GetLargestValue(series, start, end);
+    const double smallest = std::fabs(double(calc::GetSmallestValue(series, start, end)));
     return rt::CSng(largest > smallest ? largest : smallest);
 }
 
@@ -80,8 +81,8 @@ void PrintChaikinPanel(const PrintPanelCall &c)
     PrintReferenceLines(c);
 
     rt::Array<rt::Single> CH = PrintWorkArray();
-    const rt::Integer shortPeriod = PrintPanelSetting(QStringLiteral("ChaikinShort"), 3);
-    const rt::Integer longPeriod = PrintPanelSetting(QStringLiteral("ChaikinLong"), 10);
+    const rt::Integer shortPeriod = draw::PanelSettingInteger(QStringLiteral("ChaikinShort"), 3);
+    const rt::Integer longPeriod = draw::PanelSettingInteger(QStringLiteral("ChaikinLong"), 10);
     WithRecoveryPoint(
         [&] {
             calc::CalculateChaikin(c.d.High, c.d.Low, c.d.Close, c.d.Volume, CH, c.Start, c.End, shortPeriod,
