@@ -73,9 +73,6 @@ struct PrintOverlayParameters {
     rt::Integer EnvelopesOffset = 0;
 };
 
-// Month initials, January first, for the date axis.
-inline constexpr const char *MonthInitials[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
-
 // One page in progress: the printer, the job's inputs and the values the
 // page computes on the way. A value whose computation failed keeps what it
 // held (0 before it was first set).
