@@ -32,6 +32,18 @@ void PrintText(surface::Surface &printer, double x, double y, const QString &tex
 // 16-bit and fails with overflow outside it.
 double PrintDayX(double plotRight, rt::Integer startingIndex, rt::Single barWidth, rt::Integer i);
 
+// Runs step(i) for i = first .. last, counting in 16 bits without stepping
+// past last (which may be the largest 16-bit value).
+template <class Step>
+void ForEachDay(rt::Integer first, rt::Integer last, Step &&step)
+{
+    for (rt::Integer i = first; i <= last; ++i) {
+        step(i);
+        if (i == last)
+            break;
+    }
+}
+
 // A zero-filled work array for one series computed on the page (an overlay or
 // a panel's), one value per day of the price series by the day's index
 // (1..10000), so that a window anywhere in a long history has room for its days.

@@ -136,13 +136,7 @@ void PrintPriceBars(PrintPage &page)
 {
     const PrintInputs &in = page.in;
     BarPrinter bars(page);
-    auto forEachDay = [&](auto &&printDay) {
-        for (rt::Integer i = in.StartingIndex; i <= in.EndingIndex; ++i) {
-            printDay(i);
-            if (i == in.EndingIndex)
-                break;
-        }
-    };
+    const auto forEachDay = [&](auto &&printDay) { ForEachDay(in.StartingIndex, in.EndingIndex, printDay); };
     switch (in.ChartType) {
     case Standard:
         page.printer.setDrawWidth(3);

@@ -49,15 +49,11 @@ public:
         });
     }
 
-    // Runs step(i) for i = StartingIndex .. last, counting in 16 bits.
+    // Runs step(i) for i = StartingIndex .. last.
     template <class Step>
     void forEachDay(Step &&step)
     {
-        for (rt::Integer i = in_.StartingIndex; i <= last_; ++i) {
-            step(i);
-            if (i == last_)
-                break;
-        }
+        ForEachDay(in_.StartingIndex, last_, step);
     }
 
     // The segment from day i at value(i) to the older day i + 1, drawn only
