@@ -48,21 +48,11 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
         return;
     PrintReferenceLines(c);
 
-    // From 0 on the oldest day of the window, each newer day adding its volume
+    // From 0 on the oldest day of the window (the chart's calculation seeded
+    // one day newer than it is on screen), each newer day adding its volume
     // when its close rose and subtracting it when it fell.
     rt::Array<rt::Single> OBV = PrintWorkArray();
-    OBV(c.End) = 0;
-    for (int i = rt::isub(c.End, 1); i >= c.Start; --i) {
-        const auto day = rt::Integer(i);
-        const auto before = rt::iadd(day, 1);
-        const double previous = OBV(before);
-        if (c.d.Close(day) > c.d.Close(before))
-            OBV(day) = rt::CSng(previous + c.d.Volume(day));
-        else if (c.d.Close(day) < c.d.Close(before))
-            OBV(day) = rt::CSng(previous - c.d.Volume(day));
-        else
-            OBV(day) = OBV(before);
-    }
+    calc::CalculateOnBalanceVolume(c.d.Close, c.d.Volume, OBV, c.Start, rt::isub(c.End, 1));
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
