@@ -1,7 +1,8 @@
 #pragma once
-// The printed chart page: its geometry in printer pixels (PrintPageLayout),
-// the mapping of days and prices to it, and what one page keeps while it is
-// printed (PrintPage). Every step of the page uses these.
+// The printed chart page: the drawing helpers its steps and panels share, its
+// geometry in printer pixels (PrintPageLayout), the mapping of days and prices
+// to it, and what one page keeps while it is printed (PrintPage). Every step
+// of the page uses these.
 //
 // Page geometry, x to the right and y downwards from the top-left corner of
 // the printable area, SW x SH the printer's size and H = PrintAreaHeight:
