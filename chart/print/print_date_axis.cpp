@@ -15,6 +15,9 @@ namespace chart::print {
 
 namespace {
 
+// Month initials, January first.
+constexpr const char *MonthInitials[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+
 // The labelling modes, by the number of days shown.
 enum class Mode {
     EveryDay,    // up to 12: every day dated

@@ -96,11 +96,7 @@ public:
         } else {
             rt::skipOnError([&] { printer_.filledBox(sw - 450, y, sw - 400, y + 30, r.colour); });
         }
-        rt::skipOnError([&] {
-            printer_.setCurrentX(printer_.width() - 350);
-            printer_.setCurrentY(y);
-            printer_.print(r.text);
-        });
+        rt::skipOnError([&] { PrintText(printer_, sw - 350, y, r.text); });
         ++r_;
     }
 

@@ -7,7 +7,7 @@
 // Row r has its top at y = 300 + 100 r: a 50 x 30 swatch from x = SW - 450,
 // then its text from x = SW - 350 in the text colour in force (black); a
 // separator row is a black bar from SW - 450 to SW - 70 at y + 12 .. y + 15.
-// SW is the printer's scale width, read afresh for every coordinate.
+// SW is the printer's scale width, read afresh for every row.
 
 #include "chart/print/print_page.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The printed chart page: its geometry in printer pixels (PrintPageLayout),
-// the mapping of days and prices to it, and what one page keeps while it is
-// printed (PrintPage). Every step of the page uses these.
+// The printed chart page: the drawing helpers its steps and panels share, its
+// geometry in printer pixels (PrintPageLayout), the mapping of days and prices
+// to it, and what one page keeps while it is printed (PrintPage). Every step
+// of the page uses these.
 //
 // Page geometry, x to the right and y downwards from the top-left corner of
 // the printable area, SW x SH the printer's size and H = PrintAreaHeight:
@@ -19,6 +20,35 @@
 #include "platform/surface/surface.h"
 
 namespace chart::print {
+
+// Drawing on the printer, for the page and its panels alike: every coordinate
+// goes over as a 32-bit float (a coordinate beyond its range fails with
+// overflow, drawing nothing).
+void PrintLine(surface::Surface &printer, double x1, double y1, double x2, double y2, surface::Color color);
+// The text with its top-left corner at (x, y), in the fore colour.
+void PrintText(surface::Surface &printer, double x, double y, const QString &text);
+
+// x of day i of the window from startingIndex on a plot whose right edge is
+// plotRight: plotRight - (i - startingIndex + 1) x barWidth. The day count is
+// 16-bit and fails with overflow outside it.
+double PrintDayX(double plotRight, rt::Integer startingIndex, rt::Single barWidth, rt::Integer i);
+
+// Runs step(i) for i = first .. last, counting in 16 bits without stepping
+// past last (which may be the largest 16-bit value).
+template <class Step>
+void ForEachDay(rt::Integer first, rt::Integer last, Step &&step)
+{
+    for (rt::Integer i = first; i <= last; ++i) {
+        step(i);
+        if (i == last)
+            break;
+    }
+}
+
+// A zero-filled work array for one series computed on the page (an overlay or
+// a panel's), one value per day of the price series by the day's index
+// (1..10000), so that a window anywhere in a long history has room for its days.
+rt::Array<rt::Single> PrintWorkArray();
 
 struct PrintPageLayout {
     // The printer's scale width and height.
@@ -56,9 +86,6 @@ struct PrintOverlayParameters {
     rt::Integer EnvelopesOffset = 0;
 };
 
-// Month initials, January first, for the date axis.
-inline constexpr const char *MonthInitials[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
-
 // One page in progress: the printer, the job's inputs and the values the
 // page computes on the way. A value whose computation failed keeps what it
 // held (0 before it was first set).
@@ -72,20 +99,18 @@ struct PrintPage {
     rt::Single PrintBarWidth = 0;   // printer pixels per day
     PrintOverlayParameters overlays;
 
-    // x of day i of the window: SW - 500 - (i - StartingIndex + 1) x
-    // PrintBarWidth, so x(EndingIndex + 1) is the plot's left edge. The day
-    // count is 16-bit and fails with overflow outside it.
+    // x of day i of the window (PrintDayX on this page), so x(EndingIndex + 1)
+    // is the plot's left edge.
     double x(rt::Integer i) const;
     // y of price p: 2H/3 - 5 - (p - PriceGridBottom x PriceGridStep) x PrintPriceScale.
     double y(double p) const;
 
-    // Drawing on the printer: every coordinate goes over as a 32-bit float
-    // (a coordinate beyond its range fails with overflow, drawing nothing).
+    // PrintLine and PrintText on this page's printer; a line without a colour
+    // is drawn in the fore colour.
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, surface::Color color);
     void filledBox(double x1, double y1, double x2, double y2, surface::Color color);
     void box(double x1, double y1, double x2, double y2, surface::Color color);
-    // The text with its top-left corner at (x, y), in the fore colour.
     void text(double x, double y, const QString &text);
 };
 

@@ -111,12 +111,17 @@ private:
     // every style, when the day's date occurs in the marks.
     void arrows(rt::Integer i)
     {
+        // The date's text is formed once for both marks; a day whose date
+        // cannot be read has neither arrow.
+        QString date;
+        if (!rt::skipOnError([&] { date = MarkText(in_.TradingDates(i)); }))
+            return;
         rt::skipOnError([&] {
-            if (IsMarked(in_.BuyDates, MarkText(in_.TradingDates(i))))
+            if (IsMarked(in_.BuyDates, date))
                 PrintArrow(page_.printer, rt::CLng(page_.x(i)), rt::CLng(page_.y(in_.LowPrices(i))), true);
         });
         rt::skipOnError([&] {
-            if (IsMarked(in_.SellDates, MarkText(in_.TradingDates(i))))
+            if (IsMarked(in_.SellDates, date))
                 PrintArrow(page_.printer, rt::CLng(page_.x(i)), rt::CLng(page_.y(in_.HighPrices(i))), false);
         });
     }
@@ -131,13 +136,7 @@ void PrintPriceBars(PrintPage &page)
 {
     const PrintInputs &in = page.in;
     BarPrinter bars(page);
-    auto forEachDay = [&](auto &&printDay) {
-        for (rt::Integer i = in.StartingIndex; i <= in.EndingIndex; ++i) {
-            printDay(i);
-            if (i == in.EndingIndex)
-                break;
-        }
-    };
+    const auto forEachDay = [&](auto &&printDay) { ForEachDay(in.StartingIndex, in.EndingIndex, printDay); };
     switch (in.ChartType) {
     case Standard:
         page.printer.setDrawWidth(3);

@@ -15,11 +15,9 @@ namespace chart::print {
 
 namespace {
 
-// A work array holds one value per day of the price series, by the day's
-// index, as far as the series reaches, so that a window anywhere in a long
-// history prints what the screen shows.
+// A work array is full length (PrintWorkArray), so that a window anywhere in a
+// long history prints what the screen shows.
 using WorkArray = rt::Array<rt::Single>;
-WorkArray newWorkArray() { return WorkArray(1, kSeriesSize); }
 
 // Every overlay line is two pixels wide.
 constexpr int OverlayLineWidth = 2;
@@ -51,15 +49,11 @@ public:
         });
     }
 
-    // Runs step(i) for i = StartingIndex .. last, counting in 16 bits.
+    // Runs step(i) for i = StartingIndex .. last.
     template <class Step>
     void forEachDay(Step &&step)
     {
-        for (rt::Integer i = in_.StartingIndex; i <= last_; ++i) {
-            step(i);
-            if (i == last_)
-                break;
-        }
+        ForEachDay(in_.StartingIndex, last_, step);
     }
 
     // The segment from day i at value(i) to the older day i + 1, drawn only
@@ -95,7 +89,7 @@ private:
 
 void printAverage(OverlayPrinter &o, rt::Integer p, surface::Color color)
 {
-    WorkArray work = newWorkArray();
+    WorkArray work = PrintWorkArray();
     o.startOverlay(p);
     o.averages(work, p, 0);
     const surface::LineWidthGuard width(o.printer(), OverlayLineWidth);
@@ -107,8 +101,8 @@ void printBollingerBands(OverlayPrinter &o, PrintOverlayParameters &values)
     readWhole(values.BBandsPeriods, QStringLiteral("BBandsPeriods"), QStringLiteral("20"));
     rt::skipOnError([&] { values.BBandsDeviation = rt::textToSingle(setting(QStringLiteral("BBandsDeviation"), QStringLiteral("2"))); });
     const rt::Integer p = values.BBandsPeriods;
-    WorkArray band = newWorkArray();
-    WorkArray ma = newWorkArray();
+    WorkArray band = PrintWorkArray();
+    WorkArray ma = PrintWorkArray();
     o.startOverlay(p);
     o.averages(ma, p, p);
     rt::skipOnError([&] {
@@ -130,7 +124,7 @@ void printEnvelopes(OverlayPrinter &o, PrintOverlayParameters &values)
     const rt::Integer p = values.EnvelopesPeriods;
     const double up = 1 + values.EnvelopesOffset / 100.0;
     const double down = 1 - values.EnvelopesOffset / 100.0;
-    WorkArray work = newWorkArray();
+    WorkArray work = PrintWorkArray();
     o.startOverlay(p);
     o.averages(work, p, 0);
     const surface::LineWidthGuard width(o.printer(), OverlayLineWidth);

@@ -5,18 +5,6 @@
 
 namespace chart::print {
 
-template <class T>
-rt::Single LargestValue(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
-{
-    return calc::GetLargestValue(a, from, to);
-}
-
-template <class T>
-rt::Single SmallestValue(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
-{
-    return calc::GetSmallestValue(a, from, to);
-}
-
 rt::Single LargestValueAbs(const rt::Array<rt::Single> &a, rt::Integer from, rt::Integer to)
 {
     // The scan starts from a(from) as it is and takes magnitudes from there on,
@@ -24,26 +12,6 @@ rt::Single LargestValueAbs(const rt::Array<rt::Single> &a, rt::Integer from, rt:
     if (to < from)
         return a(from);
     return calc::GetLargestValueAbs(a, from, to);
-}
-
-rt::Single LowestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
-{
-    return calc::GetLowestInWindow(a, i, n);
-}
-
-rt::Single HighestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
-{
-    return calc::GetHighestInWindow(a, i, n);
-}
-
-rt::Single SmoothedLowestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
-{
-    return calc::GetSmoothedLowestInWindow(a, i, n);
-}
-
-rt::Single SmoothedHighestInWindow(const rt::Array<rt::Single> &a, rt::Integer i, rt::Integer n)
-{
-    return calc::GetSmoothedHighestInWindow(a, i, n);
 }
 
 QString FormatVolumeLabel(rt::Single &x)
@@ -63,12 +31,9 @@ QString FormatVolumeLabel(rt::Single &x)
 template <class T>
 QString FormatLargestValueLabel(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
 {
-    return calc::ShortScaleLabel(LargestValue(a, from, to));
+    return calc::ShortScaleLabel(calc::GetLargestValue(a, from, to));
 }
 
-template rt::Single LargestValue(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
-template rt::Single LargestValue(const rt::Array<rt::Long> &, rt::Integer, rt::Integer);
-template rt::Single SmallestValue(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
 template QString FormatLargestValueLabel(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
 
 } // namespace chart::print

@@ -91,11 +91,17 @@ char digitAt(const Decimal &d, int power)
     return index >= 0 && index < int(d.digits.size()) ? d.digits[std::size_t(index)] : '0';
 }
 
+// Appends the digits from one power of ten down to another.
+void appendDigits(QString &out, const Decimal &d, int highPower, int lowPower)
+{
+    for (int p = highPower; p >= lowPower; --p)
+        out += QLatin1Char(digitAt(d, p));
+}
+
 QString digitsFrom(const Decimal &d, int highPower, int lowPower)
 {
     QString out;
-    for (int p = highPower; p >= lowPower; --p)
-        out += QLatin1Char(digitAt(d, p));
+    appendDigits(out, d, highPower, lowPower);
     return out;
 }
 
@@ -128,12 +134,10 @@ QString generalText(const Decimal &d, int significant)
     QString text;
     text.reserve(qsizetype(d.digits.size()) + 8);
     text += signOf(d);
-    for (int p = std::max(lead, 0); p >= 0; --p)
-        text += QLatin1Char(digitAt(d, p));
+    appendDigits(text, d, std::max(lead, 0), 0);
     if (last < 0) {
         text += point;
-        for (int p = -1; p >= last; --p)
-            text += QLatin1Char(digitAt(d, p));
+        appendDigits(text, d, -1, last);
     }
     return text;
 }

@@ -17,7 +17,7 @@ void PrintDirectionalMovementPanel(const PrintPanelCall &c)
     rt::Array<rt::Single> plusDI(c.Start, last);
     rt::Array<rt::Single> minusDI(c.Start, last);
     PrintReferenceLines(c);
-    const rt::Integer N = PrintPanelSetting(QStringLiteral("DMI"), 14);
+    const rt::Integer N = draw::PanelSettingInteger(QStringLiteral("DMI"), 14);
 
     // Days the calculation did not reach (from the first day whose average
     // true range is 0) keep 0 and run along the bottom line.
@@ -43,9 +43,9 @@ void PrintMACDPanel(const PrintPanelCall &c)
     rt::Array<rt::Single> signal = PrintWorkArray();
     rt::Array<rt::Single> histogram = PrintWorkArray();
     PrintReferenceLines(c);
-    const rt::Integer a = PrintPanelSetting(QStringLiteral("MACDFirst"), 12);
-    const rt::Integer b = PrintPanelSetting(QStringLiteral("MACDSecond"), 26);
-    const rt::Integer sig = PrintPanelSetting(QStringLiteral("MACDSignal"), 9);
+    const rt::Integer a = draw::PanelSettingInteger(QStringLiteral("MACDFirst"), 12);
+    const rt::Integer b = draw::PanelSettingInteger(QStringLiteral("MACDSecond"), 26);
+    const rt::Integer sig = draw::PanelSettingInteger(QStringLiteral("MACDSignal"), 9);
 
     // The MACD line through End + sig + 1, so that the signal line, seeded at
     // End + 1, averages sig values of it.

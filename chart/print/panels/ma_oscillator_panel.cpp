@@ -3,17 +3,16 @@
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
 #include "chart/print/print_colors.h"
+#include "chart/print/print_values.h"
 #include "platform/runtime/format.h"
-
-#include <cmath>
 
 namespace chart::print {
 
 void PrintMovingAverageOscillatorPanel(const PrintPanelCall &c)
 {
     PrintReferenceLines(c);
-    const rt::Integer fast = PrintPanelSetting(QStringLiteral("MAOscillatorFast"), 5);
-    const rt::Integer slow = PrintPanelSetting(QStringLiteral("MAOscillatorSlow"), 10);
+    const rt::Integer fast = draw::PanelSettingInteger(QStringLiteral("MAOscillatorFast"), 5);
+    const rt::Integer slow = draw::PanelSettingInteger(QStringLiteral("MAOscillatorSlow"), 10);
 
     rt::Array<rt::Single> oscillator = PrintWorkArray();
     rt::Array<rt::Single> fastAverage = PrintWorkArray();
@@ -25,10 +24,7 @@ void PrintMovingAverageOscillatorPanel(const PrintPanelCall &c)
     for (int i = c.Start; i <= last; ++i)
         oscillator(i) = calc::single::sub(fastAverage(i), slowAverage(i));
 
-    rt::Single S = 0;
-    for (int i = c.Start; i <= c.End; ++i)
-        if (std::fabs(oscillator(i)) > S)
-            S = std::fabs(oscillator(i));
+    const rt::Single S = LargestValueAbs(oscillator, c.Start, c.End);
 
     // Upward from the middle line for a positive value; S = 0 fails at the first box.
     PrintCentredBoxes(c, oscillator, S, PrintColors::MovingAverageOscillator);

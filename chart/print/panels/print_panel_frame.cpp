@@ -1,26 +1,10 @@
 #include "print_panel_frame.h"
 
-#include "chart/core/price_series.h"
 #include "chart/draw/panel_frame.h"
 #include "chart/print/print_colors.h"
+#include "chart/print/print_page.h"
 
 namespace chart::print {
-
-namespace {
-
-void lineTo(surface::Surface &printer, double x1, double y1, double x2, double y2, surface::Color color)
-{
-    printer.line(rt::CSng(x1), rt::CSng(y1), rt::CSng(x2), rt::CSng(y2), color);
-}
-
-void printAt(surface::Surface &printer, double x, double y, const QString &text)
-{
-    printer.setCurrentX(rt::CSng(x));
-    printer.setCurrentY(rt::CSng(y));
-    printer.print(text);
-}
-
-} // namespace
 
 PrintPanelGeometry::PrintPanelGeometry(const surface::Surface &printer, rt::Long printAreaHeight, rt::Integer panel,
                                        rt::Integer startingIndex, rt::Single printBarWidth)
@@ -29,9 +13,9 @@ PrintPanelGeometry::PrintPanelGeometry(const surface::Surface &printer, rt::Long
 {
 }
 
-rt::Array<rt::Single> PrintWorkArray()
+double PrintPanelGeometry::X(rt::Integer i) const
 {
-    return rt::Array<rt::Single>(1, kSeriesSize);
+    return PrintDayX(plotRight(), start_, barWidth_, i);
 }
 
 double PrintBoxHalfWidth(rt::Integer startingIndex, rt::Integer endingIndex)
@@ -48,18 +32,13 @@ double PrintBoxHalfWidth(rt::Integer startingIndex, rt::Integer endingIndex)
     return 0;
 }
 
-rt::Integer PrintPanelSetting(const QString &key, rt::Integer def)
-{
-    return draw::PanelSettingInteger(key, def);
-}
-
 bool PrintNoVolumeNoticeForIndex(const PrintPanelCall &c)
 {
     if (!draw::IsIndexSymbol(c.d.Symbol))
         return false;
     c.printer.setForeColor(PrintColors::Black);
-    printAt(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(),
-            QStringLiteral("No volume data is available"));
+    PrintText(c.printer, (c.g.plotRight() - 250) / 2 - 100, c.g.middleLine(),
+              QStringLiteral("No volume data is available"));
     return true;
 }
 
@@ -67,32 +46,32 @@ void PrintReferenceLines(const PrintPanelCall &c, bool withBottom)
 {
     const PrintPanelGeometry &g = c.g;
     c.printer.setDrawStyle(surface::DrawStyle::Dot);
-    lineTo(c.printer, 250, g.topLine(), g.plotRight(), g.topLine(), PrintColors::Black);
+    PrintLine(c.printer, 250, g.topLine(), g.plotRight(), g.topLine(), PrintColors::Black);
     if (withBottom)
-        lineTo(c.printer, 250, g.bottomLine(), g.plotRight(), g.bottomLine(), PrintColors::Black);
-    lineTo(c.printer, 250, g.middleLine(), g.plotRight(), g.middleLine(), PrintColors::Black);
+        PrintLine(c.printer, 250, g.bottomLine(), g.plotRight(), g.bottomLine(), PrintColors::Black);
+    PrintLine(c.printer, 250, g.middleLine(), g.plotRight(), g.middleLine(), PrintColors::Black);
     c.printer.setDrawStyle(surface::DrawStyle::Solid);
 }
 
 void PrintPanelTicks(const PrintPanelCall &c, double middleFrom)
 {
     const PrintPanelGeometry &g = c.g;
-    lineTo(c.printer, 200, g.topLine(), 250, g.topLine(), PrintColors::Black);
-    lineTo(c.printer, middleFrom, g.middleLine(), 250, g.middleLine(), PrintColors::Black);
-    lineTo(c.printer, 200, g.bottomLine(), 250, g.bottomLine(), PrintColors::Black);
+    PrintLine(c.printer, 200, g.topLine(), 250, g.topLine(), PrintColors::Black);
+    PrintLine(c.printer, middleFrom, g.middleLine(), 250, g.middleLine(), PrintColors::Black);
+    PrintLine(c.printer, 200, g.bottomLine(), 250, g.bottomLine(), PrintColors::Black);
 }
 
 void PrintPanelLabels(const PrintPanelCall &c, const PrintLabel &top, const PrintLabel &middle,
                       const PrintLabel &bottom)
 {
-    printAt(c.printer, top.x, c.g.topRow(), top.text);
-    printAt(c.printer, middle.x, c.g.middleRow(), middle.text);
-    printAt(c.printer, bottom.x, c.g.bottomRow(), bottom.text);
+    PrintText(c.printer, top.x, c.g.topRow(), top.text);
+    PrintText(c.printer, middle.x, c.g.middleRow(), middle.text);
+    PrintText(c.printer, bottom.x, c.g.bottomRow(), bottom.text);
 }
 
 void PrintSegment(const PrintPanelCall &c, rt::Integer i, double olderY, double dayY, surface::Color color)
 {
-    lineTo(c.printer, c.g.X(rt::iadd(i, 1)), olderY, c.g.X(i), dayY, color);
+    PrintLine(c.printer, c.g.X(rt::iadd(i, 1)), olderY, c.g.X(i), dayY, color);
 }
 
 void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, double secondY, surface::Color color)

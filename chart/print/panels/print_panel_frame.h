@@ -55,10 +55,7 @@ public:
     double bottomRow() const { return T + H / 6 - 43; }
 
     // x of day i: SW - 500 - (i - StartingIndex + 1) x PrintBarWidth.
-    double X(rt::Integer i) const
-    {
-        return plotRight() - double(rt::iadd(rt::isub(i, start_), 1)) * double(barWidth_);
-    }
+    double X(rt::Integer i) const;
     // 100 on the top line, 0 on the bottom line.
     double PercentY(double v) const { return bottomLine() - v * scaleHeight() / 100; }
     // +S on the top line, 0 on the middle line, -S on the bottom line.
@@ -83,17 +80,9 @@ struct PrintPanelCall {
     rt::Integer End;   // oldest day shown
 };
 
-// A zero-filled work array for one series of a panel, as long as the price
-// series (1..10000), so any window the page can show has room for its days.
-rt::Array<rt::Single> PrintWorkArray();
-
 // Half the width of a one-day box, by End - Start: 12 below 30, 8 below 100,
 // 4 below 300, 1 below 700, else 0 (a vertical line).
 double PrintBoxHalfWidth(rt::Integer startingIndex, rt::Integer endingIndex);
-
-// A panel period of section "Settings" as a 16-bit integer (rounded halves to
-// even), `def` when missing; text that is not a number fails.
-rt::Integer PrintPanelSetting(const QString &key, rt::Integer def);
 
 // For a market index, prints "No volume data is available" in black left of
 // the band's middle and returns true: the volume kinds then print nothing else.

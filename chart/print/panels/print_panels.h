@@ -2,9 +2,12 @@
 // The eleven printed panel kinds. Each computes its series afresh from the
 // prices handed to the page, prints it with the shared frame, and lets any
 // failure it does not recover from reach PrintIndicatorPanel's caller, with
-// what it printed so far left on the page.
+// what it printed so far left on the page. Their periods are the chart's
+// panel settings (draw::PanelSettingInteger).
 
+#include "chart/draw/panel_frame.h"
 #include "chart/print/panels/print_panel_frame.h"
+#include "chart/print/print_page.h"
 
 namespace chart::print {
 

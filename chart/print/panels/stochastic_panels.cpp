@@ -15,15 +15,15 @@ namespace {
 // its low fails with a division error.
 rt::Single fastK(const PrintPanelData &d, rt::Integer i, rt::Integer k)
 {
-    const double low = LowestInWindow(d.Low, i, k);
-    const double high = HighestInWindow(d.High, i, k);
+    const double low = calc::GetLowestInWindow(d.Low, i, k);
+    const double high = calc::GetHighestInWindow(d.High, i, k);
     return rt::CSng(rt::ddiv(100 * (d.Close(i) - low), high - low));
 }
 
 rt::Single slowK(const PrintPanelData &d, rt::Integer i, rt::Integer k)
 {
-    const double low = SmoothedLowestInWindow(d.Low, i, k);
-    const double high = SmoothedHighestInWindow(d.High, i, k);
+    const double low = calc::GetSmoothedLowestInWindow(d.Low, i, k);
+    const double high = calc::GetSmoothedHighestInWindow(d.High, i, k);
     const double close = calc::SmoothedExtreme(d.Close(i), d.Close(rt::iadd(i, 1)), d.Close(rt::iadd(i, 2)));
     return rt::CSng(rt::ddiv(100 * (close - low), high - low));
 }
@@ -32,8 +32,8 @@ void printStochastic(const PrintPanelCall &c, const QString &kKey, const QString
                      rt::Single (*percentK)(const PrintPanelData &, rt::Integer, rt::Integer))
 {
     PrintReferenceLines(c);
-    const rt::Integer k = PrintPanelSetting(kKey, 5);
-    const rt::Integer d = PrintPanelSetting(dKey, 5);
+    const rt::Integer k = draw::PanelSettingInteger(kKey, 5);
+    const rt::Integer d = draw::PanelSettingInteger(dKey, 5);
 
     // %K through day End + d, which the %D of the day after the window averages.
     rt::Array<rt::Single> K = PrintWorkArray();

@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/calc/value_ranges.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
@@ -14,8 +15,8 @@ namespace {
 // compared in double precision: the centred scale of a series of either sign.
 rt::Single largerMagnitude(const rt::Array<rt::Single> &series, rt::Integer start, rt::Integer end)
 {
-    const double largest = LargestValue(series, start, end);
-    const double smallest = std::fabs(double(SmallestValue(series, start, end)));
+    const double largest = calc::GetLargestValue(series, start, end);
+    const double smallest = std::fabs(double(calc::GetSmallestValue(series, start, end)));
     return rt::CSng(largest > smallest ? largest : smallest);
 }
 
@@ -47,21 +48,11 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
         return;
     PrintReferenceLines(c);
 
-    // From 0 on the oldest day of the window, each newer day adding its volume
+    // From 0 on the oldest day of the window (the chart's calculation seeded
+    // one day newer than it is on screen), each newer day adding its volume
     // when its close rose and subtracting it when it fell.
     rt::Array<rt::Single> OBV = PrintWorkArray();
-    OBV(c.End) = 0;
-    for (int i = rt::isub(c.End, 1); i >= c.Start; --i) {
-        const auto day = rt::Integer(i);
-        const auto before = rt::iadd(day, 1);
-        const double previous = OBV(before);
-        if (c.d.Close(day) > c.d.Close(before))
-            OBV(day) = rt::CSng(previous + c.d.Volume(day));
-        else if (c.d.Close(day) < c.d.Close(before))
-            OBV(day) = rt::CSng(previous - c.d.Volume(day));
-        else
-            OBV(day) = OBV(before);
-    }
+    calc::CalculateOnBalanceVolume(c.d.Close, c.d.Volume, OBV, c.Start, rt::isub(c.End, 1));
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
@@ -80,8 +71,8 @@ void PrintChaikinPanel(const PrintPanelCall &c)
     PrintReferenceLines(c);
 
     rt::Array<rt::Single> CH = PrintWorkArray();
-    const rt::Integer shortPeriod = PrintPanelSetting(QStringLiteral("ChaikinShort"), 3);
-    const rt::Integer longPeriod = PrintPanelSetting(QStringLiteral("ChaikinLong"), 10);
+    const rt::Integer shortPeriod = draw::PanelSettingInteger(QStringLiteral("ChaikinShort"), 3);
+    const rt::Integer longPeriod = draw::PanelSettingInteger(QStringLiteral("ChaikinLong"), 10);
     WithRecoveryPoint(
         [&] {
             calc::CalculateChaikin(c.d.High, c.d.Low, c.d.Close, c.d.Volume, CH, c.Start, c.End, shortPeriod,

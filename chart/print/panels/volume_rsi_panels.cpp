@@ -1,6 +1,7 @@
 #include "print_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/calc/value_ranges.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
@@ -14,7 +15,7 @@ void PrintVolumePanel(const PrintPanelCall &c)
     PrintReferenceLines(c, false);
 
     // A window without volume (M = 0) fails at its first bar.
-    rt::Single M = LargestValue(c.d.Volume, c.Start, c.End);
+    rt::Single M = calc::GetLargestValue(c.d.Volume, c.Start, c.End);
     rt::Single half = rt::CSng(M / 2.0);
     const double w = PrintBoxHalfWidth(c.Start, c.End);
     for (int i = c.Start; i <= c.End; ++i) {
@@ -30,7 +31,7 @@ void PrintVolumePanel(const PrintPanelCall &c)
 
 void PrintRSIPanel(const PrintPanelCall &c)
 {
-    const rt::Integer n = PrintPanelSetting(QStringLiteral("RSI"), 9);
+    const rt::Integer n = draw::PanelSettingInteger(QStringLiteral("RSI"), 9);
     PrintReferenceLines(c);
 
     // Each end of each segment is computed afresh; no rise and no fall over

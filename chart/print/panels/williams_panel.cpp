@@ -8,7 +8,7 @@ namespace chart::print {
 void PrintWilliamsPanel(const PrintPanelCall &c)
 {
     const PrintPanelGeometry &g = c.g;
-    const rt::Integer n = PrintPanelSetting(QStringLiteral("Williams"), 14);
+    const rt::Integer n = draw::PanelSettingInteger(QStringLiteral("Williams"), 14);
     PrintReferenceLines(c);
     // The -80 and -20 levels, solid.
     for (const double offset : {0.3, -0.3}) {

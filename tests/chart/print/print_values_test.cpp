@@ -1,4 +1,5 @@
 #include "chart/print/print_values.h"
+#include "chart/calc/value_ranges.h"
 #include "chart/print/panels/print_panel_frame.h"
 #include "tests/support/runtime_checks.h"
 
@@ -67,20 +68,20 @@ TEST(PrintValues, LargestValueLabelCutsTheGroupedTextAndKeepsTheGroupSeparator)
 TEST(PrintValues, WindowExtremesAndRanges)
 {
     const auto a = values({-5, 3, 1, 8, 2});
-    EXPECT_EQ(LargestValue(a, 1, 5), 8);
-    EXPECT_EQ(SmallestValue(a, 1, 5), -5);
-    EXPECT_EQ(LargestValue(a, 3, 3), 1);
-    EXPECT_EQ(LargestValue(a, 4, 2), 8); // from > to: a(from) alone
+    EXPECT_EQ(calc::GetLargestValue(a, 1, 5), 8);
+    EXPECT_EQ(calc::GetSmallestValue(a, 1, 5), -5);
+    EXPECT_EQ(calc::GetLargestValue(a, 3, 3), 1);
+    EXPECT_EQ(calc::GetLargestValue(a, 4, 2), 8); // from > to: a(from) alone
     EXPECT_EQ(LargestValueAbs(a, 1, 2), 5);
     EXPECT_EQ(LargestValueAbs(a, 1, 0), -5); // an empty range keeps the sign
-    EXPECT_EQ(LowestInWindow(a, 2, 1), 3);
-    EXPECT_EQ(LowestInWindow(a, 2, 3), 1);
-    EXPECT_EQ(HighestInWindow(a, 2, 3), 8);
+    EXPECT_EQ(calc::GetLowestInWindow(a, 2, 1), 3);
+    EXPECT_EQ(calc::GetLowestInWindow(a, 2, 3), 1);
+    EXPECT_EQ(calc::GetHighestInWindow(a, 2, 3), 8);
     // Mean of the lows of the windows from 1, 2 and 3 (n = 2): (-5 + 1 + 1) / 3.
-    EXPECT_FLOAT_EQ(SmoothedLowestInWindow(a, 1, 2), -1);
-    EXPECT_FLOAT_EQ(SmoothedHighestInWindow(a, 1, 2), (3 + 3 + 8) / 3.0f);
+    EXPECT_FLOAT_EQ(calc::GetSmoothedLowestInWindow(a, 1, 2), -1);
+    EXPECT_FLOAT_EQ(calc::GetSmoothedHighestInWindow(a, 1, 2), (3 + 3 + 8) / 3.0f);
     // Nothing is trapped: reading past the array fails.
-    EXPECT_EQ(testenv::errorNumberOf([&] { HighestInWindow(a, 4, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(testenv::errorNumberOf([&] { calc::GetHighestInWindow(a, 4, 3); }), rt::ErrSubscript);
     EXPECT_EQ(testenv::errorNumberOf([&] { FormatLargestValueLabel(a, 4, 6); }), rt::ErrSubscript);
 }
 
