@@ -4,10 +4,14 @@
 
 namespace wizardshared {
 
+QString productFolder()
+{
+    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"));
+}
+
 QString databasePath()
 {
-    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath")) +
-           QStringLiteral("\\hist.mdb");
+    return productFolder() + QStringLiteral("\\hist.mdb");
 }
 
 } // namespace wizardshared

@@ -5,6 +5,7 @@
 #include "exportwizard/core/modmain.h"
 
 #include "platform/runtime/dates.h"
+#include "wizardshared/database_path.h"
 #include "wizardshared/page_controls.h"
 #include "wizardshared/twips.h"
 
@@ -120,7 +121,7 @@ void SettingsPage::ensureLoaded()
     if (loaded_)
         return;
     loaded_ = true;
-    setForm(presetForm(productFolder(), rt::now()));
+    setForm(presetForm(wizardshared::productFolder(), rt::now()));
 }
 
 ExportForm SettingsPage::form() const

@@ -1,6 +1,6 @@
 #include "modmain.h"
 
-#include "platform/settings/settings.h"
+#include "wizardshared/database_path.h"
 
 namespace exportwizard {
 
@@ -8,20 +8,10 @@ clsExportSettings gSettings;
 std::unique_ptr<db::Connection> gConn;
 QString gLog;
 
-QString productFolder()
-{
-    return settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"));
-}
-
-QString databasePath()
-{
-    return productFolder() + QStringLiteral("\\hist.mdb");
-}
-
 void openConnection()
 {
     if (!gConn || !gConn->isOpen())
-        gConn = std::make_unique<db::Connection>(databasePath());
+        gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
 }
 
 } // namespace exportwizard

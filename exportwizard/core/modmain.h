@@ -15,12 +15,6 @@ extern clsExportSettings gSettings;          // replaced by a fresh one at every
 extern std::unique_ptr<db::Connection> gConn; // null until first used
 extern QString gLog;                          // one entry per symbol, each ended by CR LF
 
-// The product folder, where the installation recorded it ("Config", "AppPath").
-QString productFolder();
-
-// The wizards' database: the product folder + "\hist.mdb".
-QString databasePath();
-
 // Opens gConn on hist.mdb, creating it when missing or reopening it when closed.
 void openConnection();
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/runtime/format.h"
+#include "wizardshared/database_path.h"
 
 namespace exportwizard {
 
@@ -20,7 +21,7 @@ QString shownDate(const db::Recordset &rs, const QString &field)
 
 void LoadSymbolRows(std::vector<SymbolRow> &rows)
 {
-    gConn = std::make_unique<db::Connection>(databasePath());
+    gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
     db::Recordset symbols = gConn->query(QStringLiteral(
         "SELECT Stock_Info_t.[Symbol] as Symbol, Stock_Info_t.[CompanyName], Stock_Info_t.[ID] as ID "
         "FROM Stock_Info_t"));
