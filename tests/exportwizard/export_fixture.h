@@ -17,6 +17,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace exporttest {
 
@@ -50,11 +51,24 @@ protected:
     void addPrice(std::int64_t id, rt::DateValue date, std::optional<double> close = 35.6f,
                   std::int64_t volume = 900)
     {
+        // The row is built value by value: GCC's optimiser misreads a braced list
+        // of these variants as using an uninitialised one.
+        std::vector<db::Value> row;
+        row.reserve(7);
+        row.emplace_back(id);
+        row.emplace_back(db::Date{date});
+        row.emplace_back(double(35.5f));
+        row.emplace_back(36.0);
+        row.emplace_back(35.0);
+        if (close)
+            row.emplace_back(*close);
+        else
+            row.emplace_back(db::Null{});
+        row.emplace_back(volume);
         db::Connection conn(dbPath);
         conn.execute(QStringLiteral("INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {id, db::Date{date}, double(35.5f), 36.0, 35.0,
-                      close ? db::Value(*close) : db::Value(db::Null{}), volume});
+                     row);
     }
 
     QString exportFile(const QString &symbol) const { return QDir(outDir).filePath(symbol + ".txt"); }
