@@ -52,9 +52,11 @@ void forEachCharacter(QStringView text, F f)
 
 QByteArray toAnsi(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    forEachCharacter(text, [&](char32_t c) { bytes += ansiByte(c); });
+    // One byte a character at most: written in place, then cut to length.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    forEachCharacter(text, [&](char32_t c) { *out++ = ansiByte(c); });
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
