@@ -1,11 +1,11 @@
 #include "download_files.h"
 
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringEncoder>
 #include <dlfcn.h>
 
 namespace chart {
@@ -54,8 +54,7 @@ void writeDownloadSchema(const QString &folder, const QString &fileForm)
 
 bool writeAnsiFile(const QString &path, const QString &text)
 {
-    QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder.encode(text);
+    const QByteArray bytes = rt::toAnsi(text);
     // Written aside and renamed, so a reader never sees half a file and a
     // failed write leaves the older file whole.
     QSaveFile file(path);

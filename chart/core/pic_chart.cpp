@@ -12,6 +12,11 @@ PicChart::PicChart(QWidget *parent)
     setObjectName(QStringLiteral("picChart"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves without a button held set the tool-tip
+    // The right button belongs to the chart: its own menu opens on the
+    // release. The context-menu request Qt makes of a right press goes no
+    // further, so a host with a menu of its own neither opens it nor takes
+    // the mouse away before the release.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setGeometry(4, 10, 425, 309); // 60, 150 twips
 }
 

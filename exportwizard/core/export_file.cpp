@@ -1,5 +1,6 @@
 #include "export_file.h"
 
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 
 #include <QFileInfo>
@@ -48,7 +49,7 @@ void ExportFile::writeLine(const QString &line)
 
 void ExportFile::flush()
 {
-    const QByteArray bytes = encoder_.encode(pending_);
+    const QByteArray bytes = rt::toAnsi(pending_);
     pending_.clear();
     if (file_.write(bytes) != bytes.size())
         rt::raiseError(rt::ErrPathFileAccess);

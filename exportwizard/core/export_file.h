@@ -1,12 +1,11 @@
 #pragma once
 // The export file of one symbol: folder + "/" + symbol + ".txt", Windows-1252
-// text, every line ended by CR LF, no header. Lines are collected and written
+// text ("?" for a character it cannot hold), every line ended by CR LF, no header. Lines are collected and written
 // in blocks; closing writes what is held, so a run that fails part-way keeps
 // every line handed over before the failure.
 
 #include <QFile>
 #include <QString>
-#include <QStringEncoder>
 
 namespace exportwizard {
 
@@ -35,7 +34,6 @@ private:
 
     QFile file_;
     QString pending_;
-    QStringEncoder encoder_{"windows-1252"};
 };
 
 } // namespace exportwizard

@@ -1,6 +1,7 @@
 #include "export_line.h"
 
 #include "platform/db/database.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 
@@ -22,33 +23,47 @@ ExportColumns exportColumns(const ExportForm &page)
         else if (choice == QLatin1String("Company Name"))
             c.kind = ColumnKind::CompanyName;
         else
-            c = {ColumnKind::Field, choice + QLatin1Char('_')};
+            c = {choice == QLatin1String("Symbol") ? ColumnKind::Field : ColumnKind::Number, choice + QLatin1Char('_')};
     }
     return columns;
 }
 
-void DateTexts::prepare(const QString &pattern)
+void ColumnTexts::prepare(const QString &pattern)
 {
     const QString localeKey = QLocale().name() + QLatin1Char(' ') + rt::dateSeparator();
     if (pattern == pattern_ && localeKey == localeKey_)
         return;
     pattern_ = pattern;
     localeKey_ = localeKey;
-    texts_.clear();
+    dates_.clear();
+    numberMarks_.clear();
+    const QLocale locale;
+    const Mark marks[] = {{locale.decimalPoint(), QStringLiteral(".")}, {locale.negativeSign(), QStringLiteral("-")}};
+    for (const Mark &m : marks) {
+        if (!rt::ansiHolds(m.locale))
+            numberMarks_.append(m);
+    }
 }
 
-const QString &DateTexts::text(rt::DateValue date)
+const QString &ColumnTexts::dateText(rt::DateValue date)
 {
     // The patterns hold no time codes, so a day's text is the same at any time.
     const auto day = static_cast<std::int64_t>(std::trunc(date));
-    auto it = texts_.find(day);
-    if (it == texts_.end())
-        it = texts_.emplace(day, rt::formatDate(date, pattern_)).first;
+    auto it = dates_.find(day);
+    if (it == dates_.end())
+        it = dates_.emplace(day, rt::formatDate(date, pattern_)).first;
     return it->second;
 }
 
+QString ColumnTexts::numberText(QString text) const
+{
+    for (const Mark &m : numberMarks_)
+        text.replace(m.locale, m.written);
+    return text;
+}
+
 QString buildLine(const db::Recordset &row, const ExportColumns &columns, const clsExportSettings &settings,
-                  DateTexts &dates)
+                  ColumnTexts &texts)
 {
     QString line;
     line.reserve(128);
@@ -59,13 +74,16 @@ QString buildLine(const db::Recordset &row, const ExportColumns &columns, const 
         case ColumnKind::Date:
             // Numbers and dates follow the default locale: "/" in the pattern
             // is the locale's date separator.
-            line += dates.text(row.date(QStringLiteral("Date_")));
+            line += texts.dateText(row.date(QStringLiteral("Date_")));
             break;
         case ColumnKind::CompanyName:
             line += row.text(QStringLiteral("CompanyName_"));
             break;
         case ColumnKind::Field:
             line += row.text(c.field);
+            break;
+        case ColumnKind::Number:
+            line += texts.numberText(row.text(c.field));
             break;
         }
         line += settings.SignDelimited;

@@ -5,6 +5,7 @@
 #include "export_form.h"
 #include "export_settings.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,11 +17,11 @@ class Recordset;
 
 namespace exportwizard {
 
-enum class ColumnKind { Skip, Date, CompanyName, Field };
+enum class ColumnKind { Skip, Date, CompanyName, Field, Number };
 
 struct ExportColumn {
     ColumnKind kind = ColumnKind::Skip;
-    QString field; // for Field: the row column, the choice followed by "_" ("Open_")
+    QString field; // for Field and Number: the row column, the choice followed by "_" ("Open_")
 };
 
 using ExportColumns = std::array<ExportColumn, DataFieldCount>;
@@ -28,24 +29,33 @@ using ExportColumns = std::array<ExportColumn, DataFieldCount>;
 // The columns chosen in the page's lists cbDataField(0) to (7).
 ExportColumns exportColumns(const ExportForm &page);
 
-// The texts of stored days under the run's date pattern. Symbols share their
-// trading days, so each day is formatted once for the whole run.
-class DateTexts {
+// The texts of dates and numbers under the run's date pattern and the locale.
+// Symbols share their trading days, so each day is formatted once for the
+// whole run.
+class ColumnTexts {
 public:
     // Forgets the texts held when the pattern or the locale's conventions changed.
     void prepare(const QString &pattern);
-    const QString &text(rt::DateValue date);
+    const QString &dateText(rt::DateValue date);
+    // A number's text in the locale's form, with "." and "-" in place of a
+    // decimal symbol or minus sign the file's code page cannot hold, so a
+    // reader takes the number back.
+    QString numberText(QString text) const;
 
 private:
+    struct Mark {
+        QString locale, written;
+    };
     QString pattern_;
     QString localeKey_;
-    std::unordered_map<std::int64_t, QString> texts_; // by whole day
+    std::unordered_map<std::int64_t, QString> dates_; // by whole day
+    QList<Mark> numberMarks_;                          // the locale's marks written otherwise
 };
 
 // The line of the current row of the symbol's row source (columns Symbol_,
 // CompanyName_, Date_, Open_, High_, Low_, Close_, Volume_). A value with no
 // value in an exported column fails with "Invalid use of Null" (94).
 QString buildLine(const db::Recordset &row, const ExportColumns &columns, const clsExportSettings &settings,
-                  DateTexts &dates);
+                  ColumnTexts &texts);
 
 } // namespace exportwizard

@@ -59,12 +59,8 @@ void clsExportSettings::SetToForm(ExportForm &form) const
         form.range = RangeOption::Last;
         form.cbYearsSelector = idxYears;
         break;
-    case 0:
-        // The page is preset with "All Avialable Data"; a set saved with no
-        // option selected shows none again.
-        form.range = RangeOption::None;
-        break;
     default:
+        // Filter 0 (saved with no option selected) keeps the range the page shows.
         break;
     }
 }

@@ -30,13 +30,13 @@ void exportRows(const QString &symbol, const clsExportSettings &settings, const 
     db::Recordset rows = gConn->query(RowSourceSql, {symbol.toUpper()});
     file.emplace(exportFilePath(page.txtOutputFolder, symbol));
     const ExportColumns columns = exportColumns(page);
-    static DateTexts dates;
-    dates.prepare(settings.DateFormat);
+    static ColumnTexts texts;
+    texts.prepare(settings.DateFormat);
     const QString dateField = QStringLiteral("Date_");
     for (; !rows.eof(); rows.moveNext()) {
         if (filter.usesDate() && !filter.passes(rows.date(dateField)))
             continue;
-        file->writeLine(buildLine(rows, columns, settings, dates));
+        file->writeLine(buildLine(rows, columns, settings, texts));
     }
     file->close();
     rows.close();

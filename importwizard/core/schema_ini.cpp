@@ -2,12 +2,12 @@
 
 #include "import_settings.h"
 
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 namespace importwizard {
 
@@ -36,12 +36,12 @@ QString schemaIniPath(const QString &folder)
 void writeSchemaIni(const QString &folder, const QString &fileName, const clsImportSettings &settings)
 {
     const QString path = schemaIniPath(folder);
-    QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder.encode(schemaIniText(fileName, settings));
-    if (encoder.hasError())
+    const QString text = schemaIniText(fileName, settings);
+    if (!rt::ansiHolds(text))
         rt::raiseError(rt::ErrPathFileAccess,
                        QStringLiteral("Cannot write %1: the file name %2 has characters the ANSI code page cannot hold.")
                            .arg(path, fileName));
+    const QByteArray bytes = rt::toAnsi(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         rt::raiseError(rt::ErrPathFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));

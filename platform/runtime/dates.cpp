@@ -250,13 +250,38 @@ QString shortDatePattern()
     return joinPattern(parts);
 }
 
+namespace {
+
+bool isNumberField(const PatternPart &p)
+{
+    const QChar letter = p.text[0];
+    return p.field && (letter == u'y' || ((letter == u'd' || letter == u'M') && p.text.size() <= 2));
+}
+
+// The text of a pattern's literal as it shows: without quotes and without the
+// invisible direction marks some locales put around their separators.
+QString visibleLiteral(const QString &literal)
+{
+    QString text = literal;
+    text.removeIf([](QChar c) { return c == u'\'' || c.category() == QChar::Other_Format; });
+    return text;
+}
+
+} // namespace
+
 QString dateSeparator()
 {
     const QList<PatternPart> parts = splitPattern(shortLocalePattern());
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (!parts[i].field && parts[i - 1].field)
-            return QString(parts[i].text).remove(u'\'');
+    for (qsizetype i = 2; i < parts.size(); ++i) {
+        if (!isNumberField(parts[i - 2]) || parts[i - 1].field || !isNumberField(parts[i]))
+            continue;
+        const QString separator = visibleLiteral(parts[i - 1].text);
+        if (!separator.trimmed().isEmpty())
+            return separator;
     }
+    // A short date with a month name ("d MMM yyyy") or blanks alone between its
+    // numbers: a date written with a pattern would run its numbers together or
+    // break a blank-separated file.
     return QStringLiteral("/");
 }
 

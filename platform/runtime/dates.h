@@ -53,7 +53,9 @@ DateValue fromQDateTime(const QDateTime &dt);
 // The default locale's date conventions, in QLocale's pattern letters.
 // The short-date pattern with its year widened to four digits ("M/d/yyyy", "dd.MM.yyyy").
 QString shortDatePattern();
-// The text between the first two fields of the short date ("/" in en_US, "." in de_DE).
+// The date separator: the visible text between two numbers of the short date
+// ("/" in en_US, "." in de_DE, "/" in ar_EG without its direction marks), or
+// "/" where the short date has none ("d MMM yyyy" of the C locale).
 QString dateSeparator();
 // The order of day, month and year in the short date: "MDY", "DMY" or "YMD".
 QString shortDateOrder();

@@ -18,13 +18,16 @@ namespace {
 constexpr int PdfResolution = 600;
 
 // The font a page prints its text in until told otherwise: the printer's
-// default font. It is small, as printer fonts at 600 dots per inch go, so
-// that the labels fit the narrow ruler band of the chart page.
+// default font. A condensed face at 4 points is small, as printer fonts go,
+// so that the chart page's texts fit where they are placed: "$ " and four
+// digits before the ruler band's 150 pixels end, and a legend row such as
+// "Bollinger Bands(20,2)" in the 350 pixels from its start to the page's edge
+// (at 600 dots per inch).
 Font printerDefaultFont()
 {
     Font f;
-    f.family = QStringLiteral("DejaVu Sans");
-    f.size = 6;
+    f.family = QStringLiteral("DejaVu Sans Condensed");
+    f.size = 4;
     return f;
 }
 
@@ -54,12 +57,14 @@ PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter:
     start();
 }
 
-PrinterSurface::PrinterSurface(const QString &pdfPath)
+PrinterSurface::PrinterSurface(const QString &pdfPath, const std::optional<QPageSize> &paper)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdfPath);
     printer_->setResolution(PdfResolution);
+    if (paper)
+        printer_->setPageSize(*paper);
     start();
 }
 
@@ -131,6 +136,11 @@ void PrinterSurface::box(double x1, double y1, double x2, double y2, Color color
     p.setPen(outlinePen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(outline);
+}
+
+double PrinterSurface::textWidth(const QString &text) const
+{
+    return QFontMetricsF(qfontFor(state_.font, printer_->resolution()), printer_.get()).horizontalAdvance(text);
 }
 
 void PrinterSurface::print(const QString &text)

@@ -12,9 +12,11 @@
 
 #include "platform/surface/surface.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -26,8 +28,9 @@ class PrinterSurface : public Surface {
 public:
     // The system's default printer.
     PrinterSurface();
-    // A PDF file at 600 dots per inch, replacing one that exists.
-    explicit PrinterSurface(const QString &pdfPath);
+    // A PDF file at 600 dots per inch, replacing one that exists, on the paper
+    // given (else the default paper).
+    explicit PrinterSurface(const QString &pdfPath, const std::optional<QPageSize> &paper = std::nullopt);
     ~PrinterSurface() override;
 
     // Whether the system has a default printer to print on.
@@ -43,6 +46,8 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, Color color) override;
     void box(double x1, double y1, double x2, double y2, Color color) override;
     void print(const QString &text) override;
+    // The width of a text in the font in force, in printer pixels.
+    double textWidth(const QString &text) const;
     void polygon(const QVector<QPoint> &devicePoints, Color color) override;
     // A printer keeps no picture: fails with "Invalid picture" (481).
     void savePicture(const QString &path) override;

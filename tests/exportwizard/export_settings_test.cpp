@@ -80,13 +80,20 @@ TEST(ExportSettings, RangeChoiceShownAgainOnThePage)
             expected.cbYearsSelector = fresh.cbYearsSelector;
         EXPECT_EQ(shown, expected) << int(range);
     }
-    // No option selected: Filter 0, and no option shown again.
+    // No option selected: Filter 0 leaves the range the page shows as it is.
     saved.range = RangeOption::None;
     clsExportSettings s;
     s.GetFromForm(saved);
-    ExportForm shown = fresh;
-    s.SetToForm(shown);
-    EXPECT_EQ(shown.range, RangeOption::None);
+    for (const RangeOption chosen : {RangeOption::AllData, RangeOption::Last, RangeOption::None}) {
+        ExportForm shown = fresh;
+        shown.range = chosen;
+        shown.cbYearsSelector = 2;
+        s.SetToForm(shown);
+        EXPECT_EQ(shown.range, chosen) << int(chosen);
+        EXPECT_EQ(shown.cbYearsSelector, 2);
+        EXPECT_EQ(shown.dBegin, fresh.dBegin);
+        EXPECT_EQ(shown.dEnd, fresh.dEnd);
+    }
 }
 
 TEST(ExportSettings, SavedSetsRoundTrip)

@@ -62,6 +62,42 @@ TEST_F(ExportTest, NumbersHaveNoDigitGrouping)
     EXPECT_EQ(fileBytes("BIG"), "1234,5;1234567;;;;;;\r\n");
 }
 
+TEST_F(ExportTest, EveryLocaleWritesTextAReaderTakesBack)
+{
+    // Cyrillic, "Ł" and "ź" are not in Windows-1252; "ó" and "€" are.
+    const auto id = addSymbol("GAZP", QString::fromUtf8("Газпром Łódź €"));
+    addPrice(id, rt::dateSerial(2004, 8, 19), 1234.5);
+    addPrice(id, rt::dateSerial(2004, 8, 20), -0.25);
+    enum { Skip, Symbol, Date, Open, High, Low, Close, Volume, Company };
+    const struct {
+        const char *locale;
+        std::array<int, 8> fields;
+        int separator;
+        QByteArray lines;
+    } cases[] = {
+        // The C locale's short date ("d MMM yyyy") has no separator between numbers.
+        {"C", {Symbol, Date, Open, Close, Skip, Skip, Skip, Skip}, 3,
+         "GAZP 19/08/2004 35.5 1234.5    \r\nGAZP 20/08/2004 35.5 -0.25    \r\n"},
+        {"de_DE", {Symbol, Date, Open, Close, Company, Skip, Skip, Skip}, 1,
+         "GAZP;19.08.2004;35,5;1234,5;??????? ?\xf3" "d? \x80;;;\r\nGAZP;20.08.2004;35,5;-0,25;??????? ?\xf3" "d? \x80;;;\r\n"},
+        // Arabic and Persian decimal symbols and minus signs are not in the code page.
+        {"ar_EG", {Symbol, Date, Open, Close, Company, Skip, Skip, Skip}, 1,
+         "GAZP;19/08/2004;35.5;1234.5;??????? ?\xf3" "d? \x80;;;\r\nGAZP;20/08/2004;35.5;-0.25;??????? ?\xf3" "d? \x80;;;\r\n"},
+        {"fa_IR", {Symbol, Date, Open, Close, Company, Skip, Skip, Skip}, 1,
+         "GAZP;19/08/2004;35.5;1234.5;??????? ?\xf3" "d? \x80;;;\r\nGAZP;20/08/2004;35.5;-0.25;??????? ?\xf3" "d? \x80;;;\r\n"},
+    };
+    for (const auto &c : cases) {
+        testenv::LocaleGuard locale(c.locale);
+        page.cbDataField = c.fields;
+        page.cbSeparator = c.separator;
+        page.cbDateFormat = 1;    // DD/MM/YYYY
+        page.cbDateSeparator = 1; // "/"
+        RunExport({"GAZP"}, page);
+        EXPECT_EQ(gLog, ok("GAZP"));
+        EXPECT_EQ(fileBytes("GAZP"), c.lines) << c.locale;
+    }
+}
+
 TEST_F(ExportTest, LastCutoffTable)
 {
     const rt::DateValue newest = rt::dateSerial(2008, 3, 14);

@@ -2,8 +2,8 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
+#include "chart/calc/value_ranges.h"
 #include "chart/print/print_colors.h"
-#include "chart/print/print_values.h"
 #include "platform/runtime/format.h"
 
 namespace chart::print {
@@ -24,7 +24,8 @@ void PrintMovingAverageOscillatorPanel(const PrintPanelCall &c)
     for (int i = c.Start; i <= last; ++i)
         oscillator(i) = calc::single::sub(fastAverage(i), slowAverage(i));
 
-    const rt::Single S = LargestValueAbs(oscillator, c.Start, c.End);
+    // The scale starts from 0, so a window with End < Start scales to 0.
+    const rt::Single S = c.End < c.Start ? 0 : calc::GetLargestValueAbs(oscillator, c.Start, c.End);
 
     // Upward from the middle line for a positive value; S = 0 fails at the first box.
     PrintCentredBoxes(c, oscillator, S, PrintColors::MovingAverageOscillator);

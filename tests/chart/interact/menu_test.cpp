@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -53,6 +54,34 @@ TEST_F(MouseFixture, ReleaseStopsTheTimersAndRedrawsTheTriangles)
             EXPECT_EQ(picture().pixel(p), triangle) << button;
         EXPECT_EQ(menuOpened, button == Qt::RightButton);
     }
+}
+
+// A host with a context menu of its own (on its window or on the control)
+// never gets the right button on the chart: a right press and release on a
+// scroll button stops the timer the press started and opens the control's menu.
+TEST_F(MouseFixture, RightButtonStaysWithTheControlInAHostWithItsOwnMenu)
+{
+    makeControl();
+    throughWindow = true;
+    QMenu hostMenu;
+    hostMenu.addAction(QStringLiteral("Host's own"));
+    int hostMenuRequests = 0;
+    const auto openHostMenu = [&](QPoint) {
+        ++hostMenuRequests;
+        hostMenu.popup(QCursor::pos()); // takes the mouse, as a host's menu does
+    };
+    for (QWidget *w : {host.get(), static_cast<QWidget *>(c)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(w, &QWidget::customContextMenuRequested, openHostMenu);
+    }
+
+    press(Qt::RightButton, {10, kScrollRow});
+    EXPECT_TRUE(c->TimerBackward()->isActive());
+    release(Qt::RightButton, {10, kScrollRow});
+    EXPECT_EQ(hostMenuRequests, 0);
+    EXPECT_FALSE(hostMenu.isVisible());
+    EXPECT_FALSE(c->TimerBackward()->isActive());
+    EXPECT_TRUE(menuOpened);
 }
 
 // The check marks of the opened menu: the style, the overlays that are on,

@@ -52,7 +52,13 @@ void MouseFixture::makeControl(bool withCombos)
     ASSERT_EQ(c->chartSurface().width(), kW * tpp());
 }
 
-void MouseFixture::press(Qt::MouseButton button, QPoint at) { QTest::mousePress(pic(), button, {}, at); }
+void MouseFixture::press(Qt::MouseButton button, QPoint at)
+{
+    if (throughWindow)
+        QTest::mousePress(host->windowHandle(), button, {}, pic()->mapTo(host.get(), at));
+    else
+        QTest::mousePress(pic(), button, {}, at);
+}
 
 void MouseFixture::release(Qt::MouseButton button, QPoint at, std::function<void(QMenu *)> answer)
 {
@@ -69,7 +75,10 @@ void MouseFixture::release(Qt::MouseButton button, QPoint at, std::function<void
         if (menu->isVisible())
             menu->close();
     });
-    QTest::mouseRelease(pic(), button, {}, at);
+    if (throughWindow)
+        QTest::mouseRelease(host->windowHandle(), button, {}, pic()->mapTo(host.get(), at));
+    else
+        QTest::mouseRelease(pic(), button, {}, at);
     QApplication::processEvents(); // the answer also runs when no menu opened
 }
 

@@ -55,6 +55,10 @@ protected:
     chart::Plotvane *c = nullptr;
     // Whether the last release opened the pop-up menu.
     bool menuOpened = false;
+    // Presses and releases go through the host's window, as the window system
+    // delivers them (with the context-menu request of a right press), rather
+    // than straight to the picture.
+    bool throughWindow = false;
 };
 
 // Expects every pixel of `now` below the top strip to be the pixel of

@@ -97,6 +97,18 @@ TEST_F(PrintKindsTest, FastStochasticWithOneDayWindowsUsesTheDaysOwnRange)
                                             "line #000000 x3", "text '100'", "text '50'", "text '0'"}));
     const auto k = segmentsIn(0);
     EXPECT_FLOAT_EQ(k.back().y2, rt::CSng(geometry(1, 10).PercentY(75)));
+
+    // %D runs through the day after the window: its oldest segment starts at
+    // the average of %K over days 11..15 (75, 25, 50, 100 and 0).
+    const float closes[] = {11, 9, 10, 12, 8};
+    for (int i = 11; i <= 15; ++i)
+        day(i, 12, 8, closes[i - 11], 1000);
+    rec.clear();
+    ASSERT_EQ(print(3, 1, 10), 0);
+    const auto d = segmentsIn(kRed);
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_FLOAT_EQ(d.front().x1, 250);
+    EXPECT_NEAR(d.front().y1, geometry(1, 10).PercentY(50), 0.01);
 }
 
 TEST_F(PrintKindsTest, SlowStochasticAveragesThreeDaysOfWindowsAndCloses)
@@ -143,6 +155,14 @@ TEST_F(PrintKindsTest, MovingAverageOscillatorBoxesFromTheMiddleLineScaledByTheL
     flat(1, 40, 10);
     EXPECT_NE(print(5, 1, 10), 0);
     EXPECT_EQ(sequence(rec.records()), (Seq{"line.dot #000000 x3"}));
+
+    // A window with End < Start: the scale starts from 0 and takes no day,
+    // whatever the oscillator of Start (-2.46 here).
+    rec.clear();
+    day(2, 15, 5, 5.08f, 1000);
+    ASSERT_EQ(print(5, 2, 1), 0);
+    EXPECT_EQ(sequence(rec.records()),
+              (Seq{"line.dot #000000 x3", "line #000000 x3", "text '0.0'", "text '0'", "text '-0.0'"}));
 }
 
 TEST_F(PrintKindsTest, WilliamsLevelLinesAndTheRecoveryAfterARangelessStretch)
@@ -244,12 +264,15 @@ TEST_F(PrintKindsTest, DirectionalMovementRunsAlongTheBottomLineFromARangelessSt
     const float bottom = rt::CSng(geometry(1, 40).bottomLine());
     for (const surface::Color c : {rgb(0, 255, 0), kRed}) {
         const auto line = segmentsIn(c);
+        ASSERT_EQ(line.size(), 40u) << "segments in colour " << std::hex << c;
         for (int i = 40; i >= 20; --i) {
             EXPECT_EQ(line[std::size_t(40 - i)].y1, bottom) << i;
             EXPECT_EQ(line[std::size_t(40 - i)].y2, bottom) << i;
         }
+        if (c == rgb(0, 255, 0)) {
+            EXPECT_NE(line[21].y2, bottom); // day 19
+        }
     }
-    EXPECT_NE(segmentsIn(rgb(0, 255, 0))[21].y2, bottom);
 }
 
 TEST_F(PrintKindsTest, ChaikinOldestDaysOnTheMiddleLineAndLabelsOfANegativeOscillator)
@@ -298,6 +321,39 @@ TEST_F(PrintKindsTest, MacdDrawsEachDaysBoxUnderItsTwoSegments)
     for (const auto &l : segmentsIn(0))
         reachesLine |= l.y2 == rt::CSng(g.topLine()) || l.y2 == rt::CSng(g.bottomLine());
     EXPECT_TRUE(reachesLine);
+
+    // Exact values. With periods 1, 3 and 3 the first average is the close and
+    // the others weigh each day by 1/2. Closes 15, 6, 15 on days 1..3 after 9s:
+    // the second average is 12, 9, 12 and MACD 3, -3, 3 (0 from day 4 on). The
+    // signal is seeded at End + 1 = 3 with (3 + 0 + 0) / 3 = 1, then runs -1, 1;
+    // the histogram MACD - signal is -2 on day 2 and 2 on day 1. S = 3.
+    flat(1, 40, 9);
+    close(1) = 15;
+    close(2) = 6;
+    close(3) = 15;
+    save(QStringLiteral("MACDFirst"), QStringLiteral("1"));
+    save(QStringLiteral("MACDSecond"), QStringLiteral("3"));
+    save(QStringLiteral("MACDSignal"), QStringLiteral("3"));
+    rec.clear();
+    ASSERT_EQ(print(11, 1, 2), 0);
+    EXPECT_EQ(texts(), (std::vector<QString>{"3.0", "0", "-3.0"}));
+    const auto exact = geometry(1, 2);
+    const auto yOf = [&](double v) { return rt::CSng(exact.CentredY(v, 3)); };
+    const auto hist = boxes();
+    const auto macdLine = segmentsIn(0);
+    const auto signalLine = segmentsIn(kRed);
+    ASSERT_EQ(hist.size(), 2u);
+    ASSERT_EQ(macdLine.size(), 2u);
+    ASSERT_EQ(signalLine.size(), 2u);
+    // Day 2, then day 1.
+    EXPECT_FLOAT_EQ(hist[0].y1, yOf(-2));
+    EXPECT_FLOAT_EQ(hist[1].y1, yOf(2));
+    EXPECT_FLOAT_EQ(macdLine[0].y1, yOf(3));
+    EXPECT_FLOAT_EQ(macdLine[0].y2, yOf(-3));
+    EXPECT_FLOAT_EQ(macdLine[1].y2, yOf(3));
+    EXPECT_FLOAT_EQ(signalLine[0].y1, yOf(1));
+    EXPECT_FLOAT_EQ(signalLine[0].y2, yOf(-1));
+    EXPECT_FLOAT_EQ(signalLine[1].y2, yOf(1));
 
     // A history of zeros: a zero scale draws no day.
     rec.clear();

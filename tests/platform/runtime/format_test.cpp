@@ -45,6 +45,10 @@ TEST(FormatDate, PatternsInBothLocales)
         {"de_DE", "dd.mm.yyyy", "05.01.2005"},
         {"de_DE", "d,mmm,yy", "5,Jan.,05"},
         {"de_DE", "mmmm-dd-yyyy", "Januar-05-2005"},
+        {"C", "dd/mm/yyyy", "05/01/2005"},     // no separator between its numbers
+        {"ar_EG", "dd/mm/yyyy", "05/01/2005"}, // no direction marks
+        {"fa_IR", "mm/dd/yy", "01/05/05"},
+        {"hu_HU", "dd/mm/yyyy", "05. 01. 2005"},
     };
     for (const auto &c : jan5) {
         LocaleGuard locale(c.locale);

@@ -32,7 +32,7 @@ TEST(PrinterSurface, PdfPageInLandscapePixels)
     page.setCurrentY(300);
     page.print("Price History");
     EXPECT_EQ(page.currentX(), 0);
-    EXPECT_GT(page.currentY(), 300 + 40); // the next line of a 6-point font
+    EXPECT_GT(page.currentY(), 300 + 33); // the next line of a 4-point font
     page.polygon({{500, 500}, {512, 520}, {488, 520}}, surface::rgb(0, 255, 0));
     EXPECT_EQ(errorNumberOf([&] { page.savePicture(path + ".bmp"); }), rt::ErrInvalidPicture);
     page.endDoc();
