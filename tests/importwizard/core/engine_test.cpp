@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "importwizard/core/schema_ini.h"
+#include "tests/platform/http/test_server.h"
 
 namespace {
 
@@ -205,7 +206,21 @@ TEST_F(EngineTest, ANewSymbolIsInsertedWithoutPromptOrDelete)
     EXPECT_EQ(other, 1);
 }
 
-TEST_F(EngineTest, ALookUpThatFailsFailsTheFileButKeepsItsSymbolRow)
+TEST_F(EngineTest, ALookUpReplyWithoutANameIsOneRequestPerFile)
+{
+    TestServer server(httpReply(200, "OK", "\r\n"));
+    settings::SaveSetting(settings::appName(), "Settings", "CompanyNameHost", server.url(""));
+    page.getFromInternet = 1;
+    write("LKA.csv", quoteLines(50));
+    write("LKB.csv", quoteLines(50));
+    run({"LKA.csv", "LKB.csv"});
+    EXPECT_EQ(gLog, "LKA.csv - imported successfully\r\nLKB.csv - imported successfully\r\n");
+    EXPECT_EQ(server.requests().size(), 2);
+    const QStringList rows = tables();
+    EXPECT_EQ(rows.mid(0, 2), QStringList({"1|LKA|N/A|LKA", "2|LKB|N/A|LKB"}));
+}
+
+TEST_F(EngineTest, ALookUpThatFailsFailsTheFileBeforeItsSymbolRowIsInserted)
 {
     settings::SaveSetting(settings::appName(), "Settings", "CompanyNameHost", "http://127.0.0.1:1");
     page.getFromInternet = 1;
