@@ -135,6 +135,9 @@ public:
     // fewer, a status that is not 2xx, "CompanyNameHost" empty), which is
     // not asked again for the file either; with the look-up off, Symbol.
     QString GetCompanyName();
+    // The text of the source line's Symbol cell; invalid use of Null (94) when
+    // the cell holds nothing.
+    QString SymbolOfLine(const SourceRow &source) const;
     // The text of FileName before its first "."; invalid procedure call (5)
     // when it has none.
     static QString SymbolOfFileName(const QString &FileName);

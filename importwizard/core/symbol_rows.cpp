@@ -44,6 +44,14 @@ QString clsImportSettings::SymbolOfFileName(const QString &FileName)
     return FileName.left(dot);
 }
 
+QString clsImportSettings::SymbolOfLine(const SourceRow &source) const
+{
+    const texttable::Cell cell = source.cell(FieldColumn(FieldSymbol));
+    if (cell.isNull())
+        rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
+    return cell.characters();
+}
+
 void clsImportSettings::GetStockParameters(const QString &FileName, const SourceRow &source)
 {
     if (UseFileName) {
@@ -51,10 +59,7 @@ void clsImportSettings::GetStockParameters(const QString &FileName, const Source
         if (dot < 0 || QStringView(FileName).left(dot) != Symbol)
             Symbol = SymbolOfFileName(FileName);
     } else {
-        const texttable::Cell cell = source.cell(FieldColumn(fieldListEntry(FieldSymbol)));
-        if (cell.isNull())
-            rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
-        Symbol = cell.characters();
+        Symbol = SymbolOfLine(source);
     }
     // Line after line of one file the symbol is the same: upper-cased once.
     if (Symbol != mUpperFrom) {
