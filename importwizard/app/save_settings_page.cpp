@@ -43,10 +43,14 @@ SaveImportSettingsPage::SaveImportSettingsPage(ImportWizard &wizard)
     // Ticking or unticking the box both refill the list.
     connect(chSaveSettings, &QCheckBox::clicked, this,
             [this] { fillWithSetNames(lstSettings, import_.namedSets()); });
-    // A name taken from the list, so that an existing set can be overwritten.
-    connect(lstSettings, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
-            txtSetName->setText(item->text());
+    // A name taken from the list, so that an existing set can be overwritten:
+    // only an entry the user picks (a click, or the selection moved with the
+    // keys). Entering the list by Tab makes its first entry current without
+    // selecting it, and must not replace a name typed before.
+    connect(lstSettings, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> picked = lstSettings->selectedItems();
+        if (!picked.isEmpty())
+            txtSetName->setText(picked.front()->text());
     });
     connect(lstSettings, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { txtSetName->setText(item->text()); });

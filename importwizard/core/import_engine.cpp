@@ -1,8 +1,9 @@
 #include "import_engine.h"
 
+#include "file_symbols.h"
 #include "import_settings.h"
 #include "modmain.h"
-#include "overwrite_prompt.h"
+#include "overwrite_choices.h"
 #include "schema_ini.h"
 
 #include "platform/db/command.h"
@@ -41,28 +42,45 @@ void skipLines(ImportSource &source, rt::Integer count)
         source.moveNext();
 }
 
-// Steps on the database: the symbol's row, its old prices, the new ones.
-void storeLines(const QString &FileName, clsImportSettings &Settings)
+// The columns of the first line the import reads, the first one after the
+// lines to skip (a title line above a header line is no quote line); of the
+// file's first line when none is left after them. Leaves source on that line.
+int importedColumnCount(ImportSource &source, const clsImportSettings &Settings)
+{
+    const int first = source.columnCount(Settings);
+    skipLines(source, Settings.SkipFirstLines);
+    return source.eof() ? first : source.columnCount(Settings);
+}
+
+// The symbols whose stored prices the file may replace: the one of the file
+// name, or every symbol its lines name (read in a pass of their own, so that
+// each is asked about before anything is written).
+QStringList symbolsOfFile(const QString &FileName, const clsImportSettings &Settings, const QString &Directory)
+{
+    if (Settings.UseFileName)
+        return {Settings.Symbol};
+    ImportSource lines(Directory, FileName, Settings);
+    skipLines(lines, Settings.SkipFirstLines);
+    return symbolsOfLines(lines, Settings);
+}
+
+// Steps on the database, from the current line of gTextRs on: the symbol rows,
+// the old prices of the symbols to replace, the new ones.
+void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteChoices &choices)
 {
     ImportSource &source = *gTextRs;
-    // With the symbol taken from the data, the symbol of the file is the one
-    // of its first line after the lines to skip.
-    if (!Settings.UseFileName)
-        skipLines(source, Settings.SkipFirstLines);
-    if (Settings.UseFileName || !source.eof()) {
+    // The symbol of the file name has its row even when no line is stored.
+    if (Settings.UseFileName)
         Settings.GetStockParameters(FileName, source);
-        if (!Settings.rst_stock.eof())
-            gConn->execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
-                           {Settings.rst_stock.current().id});
-    }
     db::Command insert(*gConn, QStringLiteral("INSERT INTO Hist_Prices_t "
                                               "(Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    if (Settings.UseFileName)
-        skipLines(source, Settings.SkipFirstLines);
 
     std::vector<db::Value> row(7);
     for (; !source.eof(); source.moveNext()) {
+        // The lines of a symbol that keeps its prices are not even read.
+        if (choices.keepsAny() && choices.keeps(Settings.SymbolOfLine(source)))
+            continue;
         bool bad = false;
         Settings.GetStockParameters(FileName, source);
         row[0] = std::int64_t(Settings.StockID);
@@ -81,8 +99,12 @@ void storeLines(const QString &FileName, clsImportSettings &Settings)
             else
                 row[std::size_t(field - FieldOpen + 2)] = double(v);
         }
-        if (!bad)
-            insert.execute(row);
+        if (bad)
+            continue;
+        if (choices.takeReplacement(Settings.Symbol))
+            gConn->execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
+                           {std::int64_t(Settings.StockID)});
+        insert.execute(row);
     }
 }
 
@@ -94,7 +116,7 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     writeSchemaIni(Directory, FileName, Settings);
     gTextRs = std::make_unique<ImportSource>(Directory, FileName, Settings);
 
-    if (gTextRs->columnCount(Settings) != Settings.DataFieldsCount) {
+    if (importedColumnCount(*gTextRs, Settings) != Settings.DataFieldsCount) {
         gLog += QStringLiteral("Data structure of file ") + FileName +
                 QStringLiteral(" mismatch data structure you choose.") + kCrLf;
         gTextRs.reset();
@@ -102,7 +124,9 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     }
 
     openDatabase();
-    if (!Settings.OverwriteAll && SymbolHasPrices(*gConn) && overwritePrompt().Ask(Settings.Symbol)) {
+    const QStringList symbols = symbolsOfFile(FileName, Settings, Directory);
+    OverwriteChoices choices = askAboutStoredPrices(symbols, Settings, *gConn);
+    if (choices.keepsEvery(symbols)) {
         gLog += wizardshared::logSkipped(FileName);
         gTextRs.reset();
         return;
@@ -112,7 +136,12 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     Settings.Comment.clear();
     Settings.setInternetCompanyName(QString());
 
-    db::commitAlways(*gConn, [&] { storeLines(FileName, Settings); });
+    // All or nothing: a file that fails leaves the symbol rows and the prices
+    // as they were before it.
+    db::allOrNothing(*gConn, [&] {
+        storeLines(FileName, Settings, choices);
+        return true;
+    });
 
     gTextRs.reset();
     deleteSchemaIni(Directory);
@@ -163,10 +192,15 @@ void ImportFile(const QString &FileName, clsImportSettings &Settings, const QStr
 
 bool SymbolHasPrices(db::Connection &Conn)
 {
+    return SymbolHasPrices(Conn, gSettings().Symbol);
+}
+
+bool SymbolHasPrices(db::Connection &Conn, const QString &symbol)
+{
     db::Recordset r = Conn.query(QStringLiteral("SELECT Stock_Info_t.ID FROM Stock_Info_t INNER JOIN Hist_Prices_t "
                                                 "ON Stock_Info_t.ID = Hist_Prices_t.Stock_Info_ID "
                                                 "WHERE Stock_Info_t.Symbol = ? LIMIT 1"),
-                                 {gSettings().Symbol});
+                                 {symbol});
     return !r.eof();
 }
 

@@ -131,16 +131,25 @@ public:
     void CreateStockParameters();
     // The company name of Symbol, also kept in CompanyName: with the look-up on,
     // the name fetched once per file (the reply without its last two
-    // characters; the symbol for a reply shorter than that, for a reply whose
-    // status is not 2xx and when "CompanyNameHost" is empty); otherwise Symbol.
+    // characters), or Symbol when the reply gave no name (two characters or
+    // fewer, a status that is not 2xx, "CompanyNameHost" empty), which is
+    // not asked again for the file either; with the look-up off, Symbol.
     QString GetCompanyName();
+    // The text of the source line's Symbol cell; invalid use of Null (94) when
+    // the cell holds nothing.
+    QString SymbolOfLine(const SourceRow &source) const;
     // The text of FileName before its first "."; invalid procedure call (5)
     // when it has none.
     static QString SymbolOfFileName(const QString &FileName);
 
-    // The cache of the company name fetched for the current file.
-    const QString &InternetCompanyName() const { return mInternetCompanyName; }
-    void setInternetCompanyName(const QString &name) { mInternetCompanyName = name; }
+    // The company name fetched for the current file: empty before the look-up
+    // and when its reply gave none. Setting it empty (as each file begins)
+    // lets the next GetCompanyName ask again.
+    QString InternetCompanyName() const { return mFetchedName.value_or(QString()); }
+    void setInternetCompanyName(const QString &name)
+    {
+        mFetchedName = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    }
 
 private:
     rt::DateValue ParseDate(const QString &text);
@@ -160,7 +169,8 @@ private:
     rt::Integer idxDateSep = 0;
     rt::Integer idxDataSep = 0;
     rt::Integer idxSignDelimited = 0;
-    QString mInternetCompanyName;
+    // The look-up's answer for the current file, once it was asked.
+    std::optional<QString> mFetchedName;
 };
 
 } // namespace importwizard

@@ -23,9 +23,9 @@ public:
     void moveNext() { reader_.moveNext(); }
     texttable::Cell cell(int column) const override { return reader_.value(column); }
 
-    // The columns of the file for the structure check: the fields of its first
-    // line, less the lines' "Skip" and "Company Name" columns among them. 0 for
-    // a file without lines. Read before the first moveNext.
+    // The columns of the current line for the structure check: its fields,
+    // less the "Skip" and "Company Name" columns among them. 0 past the last
+    // line (a file without lines).
     int columnCount(const clsImportSettings &settings) const;
 
 private:

@@ -23,6 +23,16 @@ rt::Integer stockIdOf(std::int64_t id, const QString &symbol)
     return static_cast<rt::Integer>(id);
 }
 
+// The name the look-up service gives for symbol: its reply without the two
+// closing characters; empty when the reply is shorter than that, and without a
+// request when no service is set.
+QString fetchCompanyName(const QString &symbol)
+{
+    const QString url = companyLookupUrl(symbol);
+    const QString reply = url.isEmpty() ? QString() : HttpGetText(url);
+    return reply.size() < 2 ? QString() : reply.left(reply.size() - 2);
+}
+
 } // namespace
 
 QString clsImportSettings::SymbolOfFileName(const QString &FileName)
@@ -34,6 +44,14 @@ QString clsImportSettings::SymbolOfFileName(const QString &FileName)
     return FileName.left(dot);
 }
 
+QString clsImportSettings::SymbolOfLine(const SourceRow &source) const
+{
+    const texttable::Cell cell = source.cell(FieldColumn(FieldSymbol));
+    if (cell.isNull())
+        rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
+    return cell.characters();
+}
+
 void clsImportSettings::GetStockParameters(const QString &FileName, const SourceRow &source)
 {
     if (UseFileName) {
@@ -41,10 +59,7 @@ void clsImportSettings::GetStockParameters(const QString &FileName, const Source
         if (dot < 0 || QStringView(FileName).left(dot) != Symbol)
             Symbol = SymbolOfFileName(FileName);
     } else {
-        const texttable::Cell cell = source.cell(FieldColumn(fieldListEntry(FieldSymbol)));
-        if (cell.isNull())
-            rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
-        Symbol = cell.characters();
+        Symbol = SymbolOfLine(source);
     }
     // Line after line of one file the symbol is the same: upper-cased once.
     if (Symbol != mUpperFrom) {
@@ -93,14 +108,10 @@ QString clsImportSettings::GetCompanyName()
     // The switch copied from the page's check box at the start of the run: the
     // page takes no input while files are imported, so the two agree.
     if (GetCNFromInternet) {
-        if (!mInternetCompanyName.isEmpty()) {
-            CompanyName = mInternetCompanyName;
-        } else {
-            const QString url = companyLookupUrl(Symbol);
-            const QString reply = url.isEmpty() ? QString() : HttpGetText(url);
-            CompanyName = reply.size() < 2 ? Symbol : reply.left(reply.size() - 2);
-            mInternetCompanyName = CompanyName;
-        }
+        // One request per file: a reply without a name is an answer too.
+        if (!mFetchedName)
+            mFetchedName = fetchCompanyName(Symbol);
+        CompanyName = mFetchedName->isEmpty() ? Symbol : *mFetchedName;
     } else {
         CompanyName = Symbol;
     }

@@ -1,11 +1,11 @@
 #include "database.h"
+#include "datetext.h"
 
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
 #include <QDate>
 #include <QTime>
-#include <cstdio>
 
 namespace db {
 
@@ -25,20 +25,44 @@ int digitsAt(QStringView text, qsizetype at, int count)
     return n;
 }
 
+// Writes value as count decimal digits (leading zeros) at out[at..].
+void putDigits(char *out, int at, int count, int value)
+{
+    for (int k = at + count - 1; k >= at; --k) {
+        out[k] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
 } // namespace
 
-QString dateToText(rt::DateValue d)
+int writeDateText(rt::DateValue d, char (&out)[19])
 {
     // Written by hand: an import stores a date with every row.
     int year = 0, month = 0, dayOfMonth = 0;
-    rt::splitDate(d, year, month, dayOfMonth);
+    rt::splitDate(d, year, month, dayOfMonth); // years 100 to 9999, else overflow
     int hour = 0, minute = 0, second = 0;
     rt::splitTime(d, hour, minute, second);
-    char text[24];
-    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
-    if (hour != 0 || minute != 0 || second != 0)
-        n += std::snprintf(text + n, sizeof text - std::size_t(n), " %02d:%02d:%02d", hour, minute, second);
-    return QString::fromLatin1(text, n);
+    putDigits(out, 0, 4, year);
+    out[4] = '-';
+    putDigits(out, 5, 2, month);
+    out[7] = '-';
+    putDigits(out, 8, 2, dayOfMonth);
+    if (hour == 0 && minute == 0 && second == 0)
+        return 10;
+    out[10] = ' ';
+    putDigits(out, 11, 2, hour);
+    out[13] = ':';
+    putDigits(out, 14, 2, minute);
+    out[16] = ':';
+    putDigits(out, 17, 2, second);
+    return 19;
+}
+
+QString dateToText(rt::DateValue d)
+{
+    char text[19];
+    return QString::fromLatin1(text, writeDateText(d, text));
 }
 
 rt::DateValue textToDate(const QString &text)

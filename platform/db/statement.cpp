@@ -1,5 +1,6 @@
 #include "statement.h"
 
+#include "datetext.h"
 #include "sqlerror.h"
 #include "platform/runtime/errors.h"
 
@@ -56,7 +57,12 @@ int bindOne(sqlite3_stmt *stmt, int index, const Value &value)
             return sqlite3_bind_text64(stmt, index, utf8.isNull() ? "" : utf8.constData(),
                                        static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         }
-        int operator()(Date v) const { return (*this)(dateToText(v.value)); }
+        // Straight from the digits: no text object for the date of every row.
+        int operator()(Date v) const
+        {
+            char text[19];
+            return sqlite3_bind_text(stmt, index, text, writeDateText(v.value, text), SQLITE_TRANSIENT);
+        }
     };
     return std::visit(Binder{stmt, index}, value);
 }

@@ -12,6 +12,7 @@
 #include "tools/makedb.h"
 #include "wizardshared/named_sets.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <functional>
 
@@ -297,6 +298,36 @@ TEST_F(ImportRunTest, SavedSetListsOnBothPagesAndANameClickedIntoTheNameBox)
     ASSERT_EQ(page3().lstSettings->count(), 3);
     clickItem(page3().lstSettings, 1);
     EXPECT_EQ(page3().txtSetName->text(), QStringLiteral("Second"));
+}
+
+TEST_F(ImportRunTest, TabIntoTheSavedSetListKeepsTheTypedNameAndTheArrowKeysPickOne)
+{
+    renewSettings().GetFromForm(page2());
+    gSettings().Save(QStringLiteral("First"));
+    gSettings().Save(QStringLiteral("Second"));
+    wizard->wizard().showPage(&page3());
+    page3().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page3()));
+    click(page3().chSaveSettings);
+    page3().txtSetName->setFocus();
+    page3().txtSetName->clear();
+    QTest::keyClicks(page3().txtSetName, QStringLiteral("Mine"));
+
+    QTest::keyClick(page3().txtSetName, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page3().lstSettings);
+    EXPECT_EQ(page3().txtSetName->text(), QStringLiteral("Mine"));
+
+    QTest::keyClick(page3().lstSettings, Qt::Key_Down);
+    EXPECT_EQ(page3().txtSetName->text(), QStringLiteral("Second"));
+    QTest::keyClick(page3().lstSettings, Qt::Key_Up);
+    EXPECT_EQ(page3().txtSetName->text(), QStringLiteral("First"));
+
+    page3().txtSetName->setFocus();
+    page3().txtSetName->selectAll();
+    QTest::keyClicks(page3().txtSetName, QStringLiteral("Mine"));
+    QTest::keyClick(page3().txtSetName, Qt::Key_Tab);
+    click(page3().cmdFinish);
+    EXPECT_EQ(savedNames(), (QStringList{"First", "Second", "Mine"}));
 }
 
 TEST_F(ImportRunTest, ASavedSetThatCannotBeReadIsReportedAndPageOneStays)

@@ -141,6 +141,34 @@ protected:
             out.append(r.text("Symbol"));
         return out;
     }
+    // Every row of Stock_Info_t and of Hist_Prices_t, in storage order, as text.
+    QStringList tables() const
+    {
+        db::Connection conn(dbPath);
+        QStringList out;
+        for (const char *sql : {"SELECT ID, Symbol, Exchange, CompanyName FROM Stock_Info_t ORDER BY ID",
+                                "SELECT Stock_Info_ID, Date, Open, High, Low, Close, Volume FROM Hist_Prices_t "
+                                "ORDER BY rowid"}) {
+            db::Recordset r = conn.query(QString::fromLatin1(sql));
+            for (; !r.eof(); r.moveNext()) {
+                QStringList cells;
+                for (int i = 0; i < r.fieldCount(); ++i) {
+                    const QString name = r.fieldName(i);
+                    cells.append(r.isNull(name) ? QStringLiteral("<null>") : r.text(name));
+                }
+                out.append(cells.join(u'|'));
+            }
+        }
+        return out;
+    }
+    // Days stored more than once for one symbol.
+    qint64 repeatedDays() const
+    {
+        db::Connection conn(dbPath);
+        return static_cast<qint64>(conn.query("SELECT count(*) AS n FROM (SELECT 1 FROM Hist_Prices_t "
+                                              "GROUP BY Stock_Info_ID, Date HAVING count(*) > 1)")
+                                       .number("n"));
+    }
     qint64 priceCount() const
     {
         db::Connection conn(dbPath);

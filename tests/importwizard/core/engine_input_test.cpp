@@ -134,38 +134,79 @@ TEST_F(EngineTest, SeparatorChoices)
     EXPECT_EQ(gLog, "TWO.txt - imported with warnings:\r\nNo data for field 'Open' for date 01/02/2008\r\n");
 }
 
-TEST_F(EngineTest, SymbolsFromTheData)
+class DataSymbolsTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        page.useFileName = 0;
+        page.fields = {1, 2, 3, 4, 5, 6, 7, 0, 0, 0};
+        page.skipLines = "1";
+    }
+    void writeLines(const QString &name, const QByteArray &lines)
+    {
+        write(name, "Symbol,Date,Open,High,Low,Close,Volume\r\n" + lines);
+    }
+};
+
+TEST_F(DataSymbolsTest, EachStoredSymbolIsAskedAboutByItsOwnNameBeforeAnythingIsWritten)
 {
     storeSymbol("AAA", 3);
     storeSymbol("BBB", 3);
-    page.useFileName = 0;
-    page.fields = {1, 2, 3, 4, 5, 6, 7, 0, 0, 0};
-    page.skipLines = "1";
-    write("mixed.txt", "Symbol,Date,Open,High,Low,Close,Volume\r\n"
-                       "aaa,02/01/2008,1,2,0.5,3,4\r\n"
-                       "bbb,02/01/2008,1,2,0.5,5,6\r\n"
-                       "ccc,02/01/2008,1,2,0.5,7,8\r\n"
-                       "aaa,02/02/2008,1,2,0.5,9,10\r\n");
+    const auto bbb = prices("BBB");
+    // BBB's line has a date of another format: a symbol kept is not even read.
+    writeLines("mixed.txt", "aaa,02/01/2008,1,2,0.5,3,4\r\n"
+                            "BBB,2008-02-01,1,2,0.5,5,6\r\n"
+                            "ccc,02/01/2008,1,2,0.5,7,8\r\n"
+                            "Aaa,02/02/2008,1,2,0.5,9,10\r\n");
+    prompt.answers = {Answer::Overwrite, Answer::Skip};
     run({"mixed.txt"});
     EXPECT_EQ(gLog, "mixed.txt - imported successfully\r\n");
-    EXPECT_TRUE(prompt.asked.isEmpty()); // no symbol before the first file
-    // The first line's symbol has its old prices replaced; the others keep theirs.
+    EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB"})); // ccc is new: not asked
     EXPECT_EQ(prices("AAA"), std::vector<PriceRow>({{"2008-02-01", 3, 4}, {"2008-02-02", 9, 10}}));
-    EXPECT_EQ(prices("BBB").size(), 4u);
+    EXPECT_EQ(prices("BBB"), bbb);
     EXPECT_EQ(prices("CCC"), std::vector<PriceRow>({{"2008-02-01", 7, 8}}));
     EXPECT_EQ(symbols(), QStringList({"AAA", "BBB", "CCC"}));
 
-    // The next file is asked about the symbol the last one left, and a line
-    // without a symbol fails the file after what was stored.
-    write("more.txt", "Symbol,Date,Open,High,Low,Close,Volume\r\n"
-                      "ddd,02/01/2008,1,2,0.5,3,4\r\n"
-                      ",02/02/2008,1,2,0.5,3,4\r\n");
-    prompt.answers = {Answer::Overwrite};
-    importwizard::gLog.clear();
-    importwizard::ImportFile("more.txt", importwizard::gSettings(), folder);
-    EXPECT_EQ(prompt.asked, QStringList({"aaa"}));
+    // Every symbol skipped: the file is skipped.
+    prompt.asked.clear();
+    prompt.answers = {Answer::Skip, Answer::Close, Answer::Skip};
+    const QStringList before = tables();
+    run({"mixed.txt"});
+    EXPECT_EQ(gLog, "mixed.txt - skipped\r\n");
+    EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB", "ccc"}));
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(DataSymbolsTest, ATwoSymbolFileImportedAgainKeepsOneRowPerSymbolAndDay)
+{
+    writeLines("two.txt", "AAA,02/01/2008,1,2,0.5,3,4\r\n"
+                          "BBB,02/01/2008,1,2,0.5,5,6\r\n"
+                          "BBB,02/04/2008,1,2,0.5,7,8\r\n");
+    // A run of the file twice, then another run: Overwrite All, then Overwrite for each.
+    prompt.answers = {Answer::OverwriteAll};
+    run({"two.txt", "two.txt"});
+    EXPECT_EQ(prompt.asked, QStringList({"AAA"}));
+    prompt.answers = {Answer::Overwrite, Answer::Overwrite};
+    run({"two.txt"});
+    EXPECT_EQ(prompt.asked, QStringList({"AAA", "AAA", "BBB"}));
+    EXPECT_EQ(gLog, "two.txt - imported successfully\r\n");
+    EXPECT_EQ(repeatedDays(), 0);
+    EXPECT_EQ(prices("AAA").size(), 1u);
+    EXPECT_EQ(prices("BBB").size(), 2u);
+}
+
+TEST_F(DataSymbolsTest, ALineWithoutASymbolFailsTheFileBeforeAnyQuestion)
+{
+    storeSymbol("AAA", 3);
+    writeLines("more.txt", "aaa,02/01/2008,1,2,0.5,3,4\r\n"
+                           "ddd,02/01/2008,1,2,0.5,3,4\r\n"
+                           ",02/02/2008,1,2,0.5,3,4\r\n");
+    const QStringList before = tables();
+    run({"more.txt"});
     EXPECT_EQ(gLog, "more.txt - parser error. No data for field 'Symbol'.\r\n");
-    EXPECT_EQ(prices("DDD").size(), 1u);
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_EQ(tables(), before);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST_F(EngineTest, TheMsftSampleWithMonthNamesFailsOnItsFirstDate)
     run({"MSFT.csv"});
     EXPECT_EQ(gLog, "MSFT.csv - parser error. Date Format in file MSFT.csv is mismatched to the date chosen "
                     "date format.\r\n");
-    // What stays is the symbol row inserted before the lines were read.
-    EXPECT_EQ(symbols(), QStringList({"MSFT"}));
+    // Not even the symbol row inserted before the lines were read stays.
+    EXPECT_TRUE(symbols().isEmpty());
     EXPECT_EQ(priceCount(), 0);
     EXPECT_FALSE(exists("schema.ini"));
     EXPECT_EQ(importwizard::gConn, nullptr);

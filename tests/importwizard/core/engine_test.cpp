@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "importwizard/core/schema_ini.h"
+#include "tests/platform/http/test_server.h"
 
 namespace {
 
@@ -53,21 +54,31 @@ TEST_F(EngineTest, AnEmptyDateCellDropsItsLineAndTheFileGoesOn)
     EXPECT_EQ(prices("EMP").size(), 3u);
 }
 
-TEST_F(EngineTest, ABadDateEndsTheFileAfterWhatWasStored)
+TEST_F(EngineTest, AFileThatFailsLeavesTheDatabaseAsItWasBeforeIt)
 {
-    storeSymbol("BAD", 30);
-    prompt.answers = {Answer::Overwrite};
+    // Line 10 of BAD.csv has a date that does not fit the chosen format.
     write("BAD.csv", quoteLines(9) + "2008-01-10,1,2,0.5,3,4\r\n" + quoteLines(5, 11));
+    write("NEWBAD.csv", quoteLines(9) + "2008-01-10,1,2,0.5,3,4\r\n");
     write("OK.csv", quoteLines(2));
-    run({"BAD.csv", "OK.csv"});
+    for (const Answer answer : {Answer::Overwrite, Answer::OverwriteAll}) {
+        resetGlobals();
+        QFile::remove(dbPath);
+        makedb::createQuoteDatabase(dbPath);
+        storeSymbol("BAD", 30);
+        const QStringList before = tables();
+        prompt.answers = {answer};
+        run({"BAD.csv", "NEWBAD.csv", "OK.csv"});
 
-    EXPECT_EQ(gLog, "BAD.csv - parser error. Date Format in file BAD.csv is mismatched to the date chosen date format.\r\n"
-                    "OK.csv - imported successfully\r\n");
-    const auto rows = prices("BAD");
-    ASSERT_EQ(rows.size(), 9u); // the 30 old prices are gone, lines 1 to 9 stay
-    EXPECT_EQ(rows[0], (PriceRow{"2008-01-01", 11, 1001}));
-    EXPECT_EQ(prices("OK").size(), 2u);
-    EXPECT_FALSE(exists("schema.ini"));
+        const QString dateFailure = " - parser error. Date Format in file %1 is mismatched to the date chosen "
+                                    "date format.\r\n";
+        EXPECT_EQ(gLog, "BAD.csv" + dateFailure.arg("BAD.csv") + "NEWBAD.csv" + dateFailure.arg("NEWBAD.csv") +
+                            "OK.csv - imported successfully\r\n");
+        // BAD keeps its 30 prices; NEWBAD leaves no symbol row behind.
+        EXPECT_EQ(tables().mid(0, 1) + tables().mid(2, 30), before);
+        EXPECT_EQ(symbols(), QStringList({"BAD", "OK"}));
+        EXPECT_EQ(prices("OK").size(), 2u);
+        EXPECT_FALSE(exists("schema.ini"));
+    }
 }
 
 TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
@@ -169,17 +180,38 @@ TEST_F(EngineTest, SkipOverwriteAndOverwriteAllAcrossFilesAndRuns)
     EXPECT_EQ(symbols(), QStringList({"ONE", "TWO", "THREE", "NEW"}));
 }
 
-TEST_F(EngineTest, LinesToSkip)
+TEST_F(EngineTest, LinesToSkipAndTheColumnsOfTheFirstLineAfterThem)
 {
     page.skipLines = "2";
     write("HDR.csv", "Date,Open,High,Low,Close,Volume\r\nfrom somewhere,,,,,\r\n" + quoteLines(3));
-    storeSymbol("ALL", 5);
-    prompt.answers = {Answer::Overwrite};
-    write("ALL.csv", "Date,Open,High,Low,Close,Volume\r\n" + quoteLines(1));
-    run({"HDR.csv", "ALL.csv"});
-    EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\nALL.csv - imported successfully\r\n");
+    // A title line of one column above the header: the columns are those of the quotes.
+    write("TTL.csv", "Quotes for TTL\r\nDate,Open,High,Low,Close,Volume\r\n" + quoteLines(4));
+    write("BAD.csv", "Quotes for BAD\r\nDate,Open,High,Low,Close,Volume\r\n01/02/2008,1,2,3\r\n");
+    run({"HDR.csv", "TTL.csv", "BAD.csv"});
+    EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\nTTL.csv - imported successfully\r\n"
+                    "Data structure of file BAD.csv mismatch data structure you choose.\r\n");
     EXPECT_EQ(prices("HDR").size(), 3u);
-    EXPECT_TRUE(prices("ALL").empty()); // its old prices deleted, nothing stored
+    EXPECT_EQ(prices("TTL").size(), 4u);
+    EXPECT_EQ(symbols(), QStringList({"HDR", "TTL"}));
+}
+
+TEST_F(EngineTest, ASymbolOfWhichTheFileStoresNoLineKeepsItsPrices)
+{
+    page.skipLines = "2";
+    storeSymbol("ALL", 5);
+    storeSymbol("DROP", 5);
+    write("ALL.csv", "Date,Open,High,Low,Close,Volume\r\n" + quoteLines(1)); // every line passed over
+    write("DROP.csv", "Date\r\nx\r\n01/02/2008,1,2,0.5,3,\r\n01/03/2008,1,2,0.5,,4\r\n");
+    const QStringList before = tables();
+    for (const Answer answer : {Answer::Overwrite, Answer::OverwriteAll}) {
+        prompt.answers = {answer, answer};
+        run({"ALL.csv", "DROP.csv"});
+        EXPECT_EQ(gLog, "ALL.csv - imported successfully\r\n"
+                        "DROP.csv - imported with warnings:\r\n"
+                        "No data for field 'Volume' for date 01/02/2008\r\n"
+                        "No data for field 'Close' for date 01/03/2008\r\n");
+        EXPECT_EQ(tables(), before);
+    }
 }
 
 TEST_F(EngineTest, AFileNameWithoutADot)
@@ -205,7 +237,21 @@ TEST_F(EngineTest, ANewSymbolIsInsertedWithoutPromptOrDelete)
     EXPECT_EQ(other, 1);
 }
 
-TEST_F(EngineTest, ALookUpThatFailsFailsTheFileButKeepsItsSymbolRow)
+TEST_F(EngineTest, ALookUpReplyWithoutANameIsOneRequestPerFile)
+{
+    TestServer server(httpReply(200, "OK", "\r\n"));
+    settings::SaveSetting(settings::appName(), "Settings", "CompanyNameHost", server.url(""));
+    page.getFromInternet = 1;
+    write("LKA.csv", quoteLines(50));
+    write("LKB.csv", quoteLines(50));
+    run({"LKA.csv", "LKB.csv"});
+    EXPECT_EQ(gLog, "LKA.csv - imported successfully\r\nLKB.csv - imported successfully\r\n");
+    EXPECT_EQ(server.requests().size(), 2);
+    const QStringList rows = tables();
+    EXPECT_EQ(rows.mid(0, 2), QStringList({"1|LKA|N/A|LKA", "2|LKB|N/A|LKB"}));
+}
+
+TEST_F(EngineTest, ALookUpThatFailsFailsTheFileBeforeItsSymbolRowIsInserted)
 {
     settings::SaveSetting(settings::appName(), "Settings", "CompanyNameHost", "http://127.0.0.1:1");
     page.getFromInternet = 1;

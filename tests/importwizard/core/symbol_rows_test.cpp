@@ -102,12 +102,13 @@ TEST_F(SymbolRowsTest, LookUpRepliesAndTheNameEachGives)
         int status;
         QByteArray body;
         const char *company;
+        const char *fetched; // InternetCompanyName: empty when the reply gave no name
     } cases[] = {
-        {"name and CR LF", 200, "Microsoft Corporation\r\n", "Microsoft Corporation"},
-        {"one character", 200, "M", "msft"},
-        {"two characters", 200, "\r\n", ""},
-        {"error page", 500, "<html>Internal Server Error</html>\r\n", "msft"},
-        {"not found", 404, "Not Found\r\n", "msft"},
+        {"name and CR LF", 200, "Microsoft Corporation\r\n", "Microsoft Corporation", "Microsoft Corporation"},
+        {"one character", 200, "M", "msft", ""},
+        {"two characters", 200, "\r\n", "msft", ""},
+        {"error page", 500, "<html>Internal Server Error</html>\r\n", "msft", ""},
+        {"not found", 404, "Not Found\r\n", "msft", ""},
     };
     for (const auto &c : cases) {
         TestServer server(httpReply(c.status, "X", c.body));
@@ -117,7 +118,10 @@ TEST_F(SymbolRowsTest, LookUpRepliesAndTheNameEachGives)
         fresh.GetCNFromInternet = true;
         fresh.Symbol = "msft";
         EXPECT_EQ(fresh.GetCompanyName(), QString::fromLatin1(c.company)) << c.what;
-        EXPECT_EQ(fresh.InternetCompanyName(), QString::fromLatin1(c.company)) << c.what;
+        EXPECT_EQ(fresh.InternetCompanyName(), QString::fromLatin1(c.fetched)) << c.what;
+        // Whatever the reply, the file asks no more.
+        fresh.Symbol = "other";
+        EXPECT_EQ(fresh.GetCompanyName(), c.fetched[0] ? QString::fromLatin1(c.fetched) : "other") << c.what;
         ASSERT_EQ(server.requests().size(), 1) << c.what;
         EXPECT_TRUE(server.requests()[0].startsWith("GET /cgi-bin/ticker?msft HTTP/1.1")) << c.what;
     }
