@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -362,20 +363,85 @@ TEST_F(ControlTest, DelayLetsEventsRunAndCaptureWritesTheHomePicture)
     EXPECT_EQ(QImage(home + "/tmp.bmp").size(), QSize(200, 150));
 }
 
-TEST(ControlInterface, MethodsStandInThePublishedOrder)
+// The published members as a host sees them through the meta-object system:
+// every property with its type and access, then every method and signal with
+// its return type and parameters, in declaration order.
+TEST(ControlInterface, PublishedMembersStandInTheirOrder)
 {
-    const char *published[] = {"GoOneDayBackward", "GoOneDayForward", "AddSymbol", "Download", "DrawChart",
-                               "Refresh", "ZoomIn", "ZoomOut", "Update", "RemoveData", "ClearBuysSells",
-                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "DoPrint", "PreRecordClose",
-                               "PreRecordDate", "Capture", "MaxInt", "CheckVersion", "CheckVersion2",
-                               "CheckVersion3", "DeleteDataFile", "UpdateFix1", "UpdateFix2", "Delay"};
+    const QStringList wantedProperties = {
+        "QString Symbol rw",
+        "QString DataBasePath rw",
+        "int ID rw",
+        "QString BuyDates rw",
+        "QString SellDates rw",
+        "double StartingDate rw",
+        "double EndingDate rw",
+        "double StartingRangeDate rw",
+        "double EndingRangeDate rw",
+        "QString CompanyName rw",
+        "short StartingIndex rw",
+        "short EndingIndex rw",
+        "QString StrategyText rw",
+        "short EndingIndexLimit rw",
+        "QList<double> ArrayTrading r",
+        "QList<float> ArrayOpen r",
+        "QList<float> ArrayHigh r",
+        "QList<float> ArrayLow r",
+        "QList<float> ArrayClose r",
+        "QList<int> ArrayVolume r",
+        "int ChartType rw",
+        "int BKGcolor rw",
+        "short MovingAverage1 rw",
+        "short MovingAverage2 rw",
+        "short MovingAverage3 rw",
+        "short Envelopes rw",
+        "short BollingerBands rw",
+    };
+    const QStringList wantedMembers = {
+        "signal void DownloadComplete()",
+        "signal void DownloadInitiated()",
+        "void GoOneDayBackward()",
+        "void GoOneDayForward()",
+        "int AddSymbol(QString) ticker_symbol",
+        "short Download(QString,int) ticker_symbol,StockID",
+        "void DrawChart(short,short) start_index,end_index",
+        "void Refresh()",
+        "void ZoomIn()",
+        "void ZoomOut()",
+        "void Update()",
+        "void RemoveData()",
+        "void ClearBuysSells()",
+        "float GetSmallestValue(QVariantList,short,short) input_array,starting_date,ending_date",
+        "float GetLargestValue(QVariantList,short,short) input_array,starting_date,ending_date",
+        "float GetLargestValueAbs(QVariantList,short,short) input_array,starting_date,ending_date",
+        "void DoPrint()",
+        "QString PreRecordClose()",
+        "QString PreRecordDate()",
+        "void Capture()",
+        "short MaxInt(short,short) a,b",
+        "void CheckVersion()",
+        "void CheckVersion2()",
+        "void CheckVersion3()",
+        "void DeleteDataFile()",
+        "void UpdateFix1()",
+        "void UpdateFix2()",
+        "void Delay(float) sInterval",
+    };
     const QMetaObject &m = Plotvane::staticMetaObject;
-    QStringList declared;
-    for (int i = m.methodOffset(); i < m.methodCount(); ++i)
-        if (m.method(i).methodType() == QMetaMethod::Method)
-            declared << QString::fromLatin1(m.method(i).name());
-    QStringList wanted;
-    for (const char *name : published)
-        wanted << name;
-    EXPECT_EQ(declared, wanted);
+    QStringList properties;
+    for (int i = m.propertyOffset(); i < m.propertyCount(); ++i) {
+        const QMetaProperty p = m.property(i);
+        properties << QString::fromLatin1(p.typeName()) + ' ' + p.name() + (p.isWritable() ? " rw" : " r");
+    }
+    QStringList members;
+    for (int i = m.methodOffset(); i < m.methodCount(); ++i) {
+        const QMetaMethod f = m.method(i);
+        const QString kind = f.methodType() == QMetaMethod::Signal ? QStringLiteral("signal ") : QString();
+        QString line = kind + f.typeName() + ' ' + f.methodSignature();
+        if (f.parameterCount() > 0)
+            line += ' ' + f.parameterNames().join(',');
+        members << line;
+    }
+    EXPECT_EQ(properties, wantedProperties);
+    EXPECT_EQ(members, wantedMembers);
 }
