@@ -10,7 +10,7 @@
 // BM_FillCandleRects   the floor: a plain painter filling 10,000 candle
 //                      rectangles on a picture of the same size.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "chart/draw/draw_chart.h"
 #include "chart/draw/indicator_panel.h"
 #include "platform/settings/settings.h"

@@ -2,7 +2,7 @@
 // into the series and drawing the default window it fits.
 // Target: under 20 ms.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/surface/raster_surface.h"
 #include "tests/chart/support/random_history.h"
 #include "tools/makedb.h"

@@ -9,8 +9,8 @@
 //                  moved, the read-out box painted, the changes repainted.
 // BM_FullRedraw    Refresh (the whole chart drawn again) and its repaint.
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane.h"
 #include "tests/chart/support/random_history.h"
 #include "tools/makedb.h"
 

@@ -7,8 +7,8 @@
 
 #include "host_window.h"
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/messagebox.h"
 

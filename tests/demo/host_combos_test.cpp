@@ -1,7 +1,7 @@
 // The demo host's combo boxes: they follow the control's pop-up menu, and a
 // person's choice in one sets the control's state and redraws the chart.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "demo/host_window.h"
 #include "platform/settings/settings.h"
 #include "tests/chart/support/quote_fixture.h"

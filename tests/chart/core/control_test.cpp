@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/recording_surface.h"

@@ -6,7 +6,7 @@
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
 #include "chart/core/download_timeouts.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/db/database.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"

@@ -4,8 +4,8 @@
 // as a person would. Lengths in the tests are pixels; the control works in
 // twips (15 per pixel here).
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane.h"
 #include "tests/chart/support/quote_fixture.h"
 
 #include <QComboBox>

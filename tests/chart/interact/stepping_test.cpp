@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "chart/draw/draw_chart.h"
 #include "platform/runtime/dates.h"
 #include "platform/settings/settings.h"

@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "chart/print/print_destination.h"
 #include "print_fixture.h"
 #include "platform/settings/settings.h"

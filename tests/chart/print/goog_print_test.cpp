@@ -2,7 +2,7 @@
 // file (no printer is installed where the tests run). QM_PRINT_DUMP=<folder>
 // keeps the file there, to be looked at.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "chart/print/print_destination.h"
 #include "platform/runtime/format.h"
 #include "platform/settings/settings.h"

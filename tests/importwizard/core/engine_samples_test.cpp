@@ -2,7 +2,7 @@
 
 #include "engine_fixture.h"
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "importwizard/core/schema_ini.h"
 #include "platform/surface/recording_surface.h"
 

@@ -1,8 +1,8 @@
 #include "menu_clicks.h"
 
-#include "chart/core/host_access.h"
-#include "chart/core/plotvane.h"
-#include "chart/core/popup_menu_items.h"
+#include "chart/control/host_access.h"
+#include "chart/control/plotvane.h"
+#include "chart/control/popup_menu_items.h"
 #include "platform/settings/settings.h"
 
 #include <QAction>

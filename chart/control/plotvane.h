@@ -6,7 +6,7 @@
 
 #include "chart/calc/value_ranges.h"
 #include "chart/core/chart_state.h"
-#include "chart/core/interval_timer.h"
+#include "chart/control/interval_timer.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/messagebox.h"
 

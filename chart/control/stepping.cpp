@@ -2,7 +2,7 @@
 // repeated by the two scroll timers while a scroll button is held) and zoom.
 // Every operation ends by drawing the window as it then stands.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/runtime/errors.h"
 
 namespace chart {

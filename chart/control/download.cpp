@@ -9,7 +9,7 @@
 #include "chart/core/download_history.h"
 #include "chart/core/download_store.h"
 #include "chart/core/file_symbol.h"
-#include "chart/core/host_access.h"
+#include "chart/control/host_access.h"
 #include "chart/core/service_choice.h"
 #include "platform/db/database.h"
 #include "platform/runtime/convert.h"

@@ -1,9 +1,9 @@
 // The pop-up menu tree of the control: item names and captions. What each
-// item does belongs to the interaction code (chart/interact/menu_clicks.cpp).
+// item does belongs to menu_clicks.cpp beside it.
 
 #include "plotvane.h"
 
-#include "chart/core/popup_menu_items.h"
+#include "chart/control/popup_menu_items.h"
 
 #include <QAction>
 #include <QMenu>

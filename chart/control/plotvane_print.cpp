@@ -1,6 +1,6 @@
 // The control's print member: the current chart on one printed page.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 
 #include "chart/print/print_chart.h"
 #include "chart/print/print_destination.h"
