@@ -10,7 +10,7 @@
 // BM_FullRedraw    Refresh (the whole chart drawn again) and its repaint.
 
 #include "chart/control/pic_chart.h"
-#include "chart/control/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "tests/chart/support/random_history.h"
 #include "tools/makedb.h"
 
@@ -65,7 +65,7 @@ void send(QWidget *picture, QEvent::Type type, QPoint at, Qt::MouseButton button
 void BM_LeftDragMove(benchmark::State &state)
 {
     ShownChart &chart = shownChart();
-    QWidget *picture = chart.control.picChart();
+    QWidget *picture = chart::PlotvanePrivate::get(chart.control).picChart();
     if (chart.control.EndingIndex() != kDays - 1)
         state.SkipWithError("the history was not loaded");
     send(picture, QEvent::MouseButtonPress, {800, 300}, Qt::LeftButton, Qt::LeftButton);

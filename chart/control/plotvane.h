@@ -3,24 +3,21 @@
 // database path and a symbol, sets its display properties, calls its members
 // (reachable by name through the meta-object system) and receives its two
 // events as signals.
-
-#include "chart/calc/value_ranges.h"
-#include "chart/core/chart_state.h"
-#include "chart/control/interval_timer.h"
-#include "platform/surface/surface.h"
-#include "platform/ui/messagebox.h"
+//
+// This header is the published interface, installed for hosts as
+// <plotvane/plotvane.h>: it holds the published members alone. The state
+// behind them lives in PlotvanePrivate (plotvane_p.h), which the control's
+// own parts and the tests reach.
 
 #include <QList>
+#include <QString>
 #include <QVariantList>
 #include <QWidget>
 #include <memory>
 
-class QMenu;
-
 namespace chart {
 
-class PicChart;
-enum class StoreMode;
+class PlotvanePrivate;
 
 class Q_DECL_EXPORT Plotvane : public QWidget {
     Q_OBJECT
@@ -57,57 +54,51 @@ public:
     ~Plotvane() override;
 
     // --- plain properties ---
-    QString Symbol() const { return s_.Symbol; }
+    QString Symbol() const;
     void setSymbol(const QString &s); // loads the symbol and draws it
-    QString DataBasePath() const { return s_.DataBasePath; }
-    void setDataBasePath(const QString &v) { s_.DataBasePath = v; }
-    qint32 ID() const { return s_.ID; }
-    void setID(qint32 v) { s_.ID = v; }
-    QString BuyDates() const { return s_.BuyDates; }
-    void setBuyDates(const QString &v) { s_.BuyDates = v; }
-    QString SellDates() const { return s_.SellDates; }
-    void setSellDates(const QString &v) { s_.SellDates = v; }
-    double StartingDate() const { return s_.StartingDate; }
-    void setStartingDate(double v) { s_.StartingDate = v; }
-    double EndingDate() const { return s_.EndingDate; }
-    void setEndingDate(double v) { s_.EndingDate = v; }
-    double StartingRangeDate() const { return s_.StartingRangeDate; }
-    void setStartingRangeDate(double v) { s_.StartingRangeDate = v; }
-    double EndingRangeDate() const { return s_.EndingRangeDate; }
-    void setEndingRangeDate(double v) { s_.EndingRangeDate = v; }
-    QString CompanyName() const { return s_.CompanyName; }
-    void setCompanyName(const QString &v) { s_.CompanyName = v; }
-    qint16 StartingIndex() const { return s_.StartingIndex; }
-    void setStartingIndex(qint16 v) { s_.StartingIndex = v; }
-    qint16 EndingIndex() const { return s_.EndingIndex; }
-    void setEndingIndex(qint16 v) { s_.EndingIndex = v; }
-    QString StrategyText() const { return s_.StrategyText; }
-    void setStrategyText(const QString &v) { s_.StrategyText = v; }
-    qint16 EndingIndexLimit() const { return s_.EndingIndexLimit; }
-    void setEndingIndexLimit(qint16 v) { s_.EndingIndexLimit = v; }
-    qint32 ChartType() const { return s_.ChartType; }
-    void setChartType(qint32 v) { s_.ChartType = v; }
-    qint32 BKGcolor() const { return s_.BKGcolor; }
-    void setBKGcolor(qint32 v) { s_.BKGcolor = v; }
-    qint16 MovingAverage1() const { return s_.MovingAverage1; }
-    void setMovingAverage1(qint16 v) { s_.MovingAverage1 = v; }
-    qint16 MovingAverage2() const { return s_.MovingAverage2; }
-    void setMovingAverage2(qint16 v) { s_.MovingAverage2 = v; }
-    qint16 MovingAverage3() const { return s_.MovingAverage3; }
-    void setMovingAverage3(qint16 v) { s_.MovingAverage3 = v; }
-    qint16 Envelopes() const { return s_.Envelopes; }
-    void setEnvelopes(qint16 v) { s_.Envelopes = v; }
-    qint16 BollingerBands() const { return s_.BollingerBands; }
-    void setBollingerBands(qint16 v) { s_.BollingerBands = v; }
+    QString DataBasePath() const;
+    void setDataBasePath(const QString &v);
+    qint32 ID() const;
+    void setID(qint32 v);
+    QString BuyDates() const;
+    void setBuyDates(const QString &v);
+    QString SellDates() const;
+    void setSellDates(const QString &v);
+    double StartingDate() const;
+    void setStartingDate(double v);
+    double EndingDate() const;
+    void setEndingDate(double v);
+    double StartingRangeDate() const;
+    void setStartingRangeDate(double v);
+    double EndingRangeDate() const;
+    void setEndingRangeDate(double v);
+    QString CompanyName() const;
+    void setCompanyName(const QString &v);
+    qint16 StartingIndex() const;
+    void setStartingIndex(qint16 v);
+    qint16 EndingIndex() const;
+    void setEndingIndex(qint16 v);
+    QString StrategyText() const;
+    void setStrategyText(const QString &v);
+    qint16 EndingIndexLimit() const;
+    void setEndingIndexLimit(qint16 v);
+    qint32 ChartType() const;
+    void setChartType(qint32 v);
+    qint32 BKGcolor() const;
+    void setBKGcolor(qint32 v);
+    qint16 MovingAverage1() const;
+    void setMovingAverage1(qint16 v);
+    qint16 MovingAverage2() const;
+    void setMovingAverage2(qint16 v);
+    qint16 MovingAverage3() const;
+    void setMovingAverage3(qint16 v);
+    qint16 Envelopes() const;
+    void setEnvelopes(qint16 v);
+    qint16 BollingerBands() const;
+    void setBollingerBands(qint16 v);
 
-    // Copies of the whole price series (10,000 entries, lower bound 1).
-    rt::Array<rt::DateValue> ArrayTrading() const { return s_.Series.TradingDates; }
-    rt::Array<rt::Single> ArrayOpen() const { return s_.Series.OpenPrices; }
-    rt::Array<rt::Single> ArrayHigh() const { return s_.Series.HighPrices; }
-    rt::Array<rt::Single> ArrayLow() const { return s_.Series.LowPrices; }
-    rt::Array<rt::Single> ArrayClose() const { return s_.Series.ClosePrices; }
-    rt::Array<rt::Long> ArrayVolume() const { return s_.Series.TradingVolumes; }
-    // The same copies for hosts that reach the control by name (entry 1 at list index 0).
+    // Copies of the whole price series for hosts that reach the control by
+    // name (10,000 entries; entry 1 at list index 0).
     QList<double> ArrayTradingList() const;
     QList<float> ArrayOpenList() const;
     QList<float> ArrayHighList() const;
@@ -142,10 +133,10 @@ public:
     Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     // Prints the current chart on one landscape page of the default printer
-    // (a PDF file where there is none); see chart/print/.
+    // (a PDF file where there is none).
     Q_INVOKABLE void DoPrint();
-    Q_INVOKABLE QString PreRecordClose() const { return s_.PreRecordCloseText; }
-    Q_INVOKABLE QString PreRecordDate() const { return s_.PreRecordDateText; }
+    Q_INVOKABLE QString PreRecordClose() const;
+    Q_INVOKABLE QString PreRecordDate() const;
     Q_INVOKABLE void Capture();
     // a when b < a, otherwise b.
     Q_INVOKABLE qint16 MaxInt(qint16 a, qint16 b);
@@ -157,40 +148,6 @@ public:
     Q_INVOKABLE void UpdateFix2() {}
     Q_INVOKABLE void Delay(float sInterval);
 
-    // The value ranges on the control's own arrays (series or work arrays).
-    template <class T>
-    rt::Single GetSmallestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
-    {
-        return calc::GetSmallestValue(input_array, starting_date, ending_date);
-    }
-    template <class T>
-    rt::Single GetLargestValue(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
-    {
-        return calc::GetLargestValue(input_array, starting_date, ending_date);
-    }
-    template <class T>
-    rt::Single GetLargestValueAbs(const rt::Array<T> &input_array, rt::Integer starting_date, rt::Integer ending_date)
-    {
-        return calc::GetLargestValueAbs(input_array, starting_date, ending_date);
-    }
-
-    // --- for the control's own parts and for tests ---
-    ChartState &state() { return s_; }
-    const ChartState &state() const { return s_; }
-    // The surface the chart is drawn on (the kept picture of picChart unless
-    // another was installed).
-    surface::Surface &chartSurface();
-    // Draws on another surface from now on (tests record the drawing); nullptr
-    // returns to the picture.
-    void setChartSurface(std::unique_ptr<surface::Surface> s);
-    PicChart *picChart() const { return picChart_; }
-    QMenu *mnuPopup() const { return mnuPopup_; }
-    IntervalTimer *TimerBackward() const { return timerBackward_; }
-    IntervalTimer *TimerForward() const { return timerForward_; }
-
-    // Where Capture writes the picture: "tmp.bmp" in the user's home folder.
-    static QString capturePath();
-
 signals:
     void DownloadComplete();
     void DownloadInitiated();
@@ -199,26 +156,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildPopupMenu();
-    // Lets TimerBackward and TimerForward step the window at each tick.
-    void connectScrollTimers();
-    void stepBackward();
-    void stepForward();
-    void startUp();
-    // Download, storing the rows as mode says.
-    qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
-    // "Historical quotes for symbol [symbol] are not available".
-    static QString notAvailableText(const QString &symbol);
-    // A message box with the control's default title when none is given.
-    ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon,
-                       const QString &title = QString());
-
-    ChartState s_;
-    PicChart *picChart_ = nullptr;
-    std::unique_ptr<surface::Surface> overrideSurface_;
-    QMenu *mnuPopup_ = nullptr;
-    IntervalTimer *timerBackward_ = nullptr;
-    IntervalTimer *timerForward_ = nullptr;
+    friend class PlotvanePrivate;
+    std::unique_ptr<PlotvanePrivate> d_;
 };
 
 } // namespace chart

@@ -1,7 +1,7 @@
 // The pop-up menu tree of the control: item names and captions. What each
 // item does belongs to menu_clicks.cpp beside it.
 
-#include "plotvane.h"
+#include "plotvane_p.h"
 
 #include "chart/control/popup_menu_items.h"
 
@@ -29,9 +29,9 @@ void addItem(QMenu *menu, const QString &name, const QString &caption)
 
 } // namespace
 
-void Plotvane::buildPopupMenu()
+void PlotvanePrivate::buildPopupMenu()
 {
-    mnuPopup_ = new QMenu(QStringLiteral("mnuPopup"), this);
+    mnuPopup_ = new QMenu(QStringLiteral("mnuPopup"), q);
     mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
 
     QMenu *style = addSubmenu(mnuPopup_, QStringLiteral("mnuPopupChartStyle"), QStringLiteral("Chart Style"));

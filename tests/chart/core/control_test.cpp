@@ -1,4 +1,4 @@
-#include "chart/control/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/recording_surface.h"
@@ -39,12 +39,12 @@ protected:
     {
         auto c = std::make_unique<Plotvane>();
         c->setDataBasePath(db.path);
-        c->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        chart::PlotvanePrivate::get(*c).setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
         return c;
     }
     surface::RecordingSurface &recording(Plotvane &c)
     {
-        return static_cast<surface::RecordingSurface &>(c.chartSurface());
+        return static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(c).chartSurface());
     }
     void save(const QString &section, const QString &key, const QString &value)
     {
@@ -69,9 +69,9 @@ TEST_F(ControlTest, FreshControlStartsWithDefaults)
     EXPECT_EQ(c->BKGcolor(), 16777215);
     EXPECT_EQ(c->StartingIndex(), 0);
     EXPECT_EQ(c->PreRecordClose(), QString());
-    EXPECT_EQ(c->state().ChartColors.MAINChartBgColor(), 16777215);
-    EXPECT_EQ(c->mnuPopup()->objectName(), "mnuPopup");
-    EXPECT_FALSE(c->TimerBackward()->isActive());
+    EXPECT_EQ(chart::PlotvanePrivate::get(*c).state().ChartColors.MAINChartBgColor(), 16777215);
+    EXPECT_EQ(chart::PlotvanePrivate::get(*c).mnuPopup()->objectName(), "mnuPopup");
+    EXPECT_FALSE(chart::PlotvanePrivate::get(*c).TimerBackward()->isActive());
 }
 
 TEST_F(ControlTest, StartUpReadsSettings)
@@ -171,8 +171,8 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
             c->setSymbol("OLD");
             c->setStartingIndex(k.start);
             c->setEndingIndex(k.end);
-            c->setStartingDate(c->state().Series.TradingDates(k.start));
-            c->setEndingDate(c->state().Series.TradingDates(k.end));
+            c->setStartingDate(chart::PlotvanePrivate::get(*c).state().Series.TradingDates(k.start));
+            c->setEndingDate(chart::PlotvanePrivate::get(*c).state().Series.TradingDates(k.end));
             if (k.equalDates)
                 c->setEndingDate(c->StartingDate());
         }
@@ -188,7 +188,7 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
         EXPECT_EQ(c->StartingRangeDate(), kNewest);
         EXPECT_EQ(c->EndingRangeDate(), kNewest - (k.wantLimit - 1));
         if (k.rows >= 10000) {
-            EXPECT_EQ(c->ArrayTrading()(10000), kNewest - 9999);
+            EXPECT_EQ(chart::PlotvanePrivate::get(*c).ArrayTrading()(10000), kNewest - 9999);
         }
     }
 }
@@ -200,7 +200,7 @@ TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
     db.addDays(db.addSymbol("SMALL", "Small"), 40, kNewest, 90);
     c->setSymbol("BIG");
     c->setSymbol("SMALL");
-    rt::Array<float> closes = c->ArrayClose();
+    rt::Array<float> closes = chart::PlotvanePrivate::get(*c).ArrayClose();
     EXPECT_EQ(closes.lbound(), 1);
     EXPECT_EQ(closes.ubound(), 10000);
     EXPECT_EQ(closes(40), chart_test::closeOf(40, 90));
@@ -208,7 +208,7 @@ TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
     EXPECT_EQ(closes(500), chart_test::closeOf(500, 10));
     EXPECT_EQ(closes(501), 0.0f);
     closes(1) = -1;
-    EXPECT_NE(c->ArrayClose()(1), -1.0f);
+    EXPECT_NE(chart::PlotvanePrivate::get(*c).ArrayClose()(1), -1.0f);
     EXPECT_EQ(c->property("ArrayClose").value<QList<float>>().size(), 10000);
 }
 
@@ -329,18 +329,18 @@ TEST_F(ControlTest, DeleteDataFileDeletesOnlyThePlainSymbolFile)
     touch(folder + "/HIST.MDB");
 
     c->setDataBasePath(folder + "/HIST.MDB"); // the name stays in the folder part
-    c->state().Symbol = "ibm";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "ibm";
     c->DeleteDataFile();
     EXPECT_TRUE(QFile::exists(folder + "/IBM.csv"));
 
     c->setDataBasePath(folder + "/hist.mdb");
-    c->state().Symbol = "sub/x"; // would leave the folder
+    chart::PlotvanePrivate::get(*c).state().Symbol = "sub/x"; // would leave the folder
     c->DeleteDataFile();
     EXPECT_TRUE(QFile::exists(folder + "/sub/X.csv"));
-    c->state().Symbol = "..";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "..";
     c->DeleteDataFile();
 
-    c->state().Symbol = "ibm";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "ibm";
     c->DeleteDataFile();
     EXPECT_FALSE(QFile::exists(folder + "/IBM.csv"));
     EXPECT_NO_THROW(c->DeleteDataFile()); // a missing file is no failure

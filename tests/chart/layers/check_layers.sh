@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The chart folders stand in floors: calc, then core, then draw, print and
 # interact, then control. A folder includes only itself and the folders below
-# it, so none includes a folder that includes it back.
+# it, so none includes a folder that includes it back. The control's published
+# header includes no header of ours at all: a host builds against it alone.
 #
 #   check_layers.sh <source folder>
 set -euo pipefail
@@ -37,4 +38,9 @@ for dir in "$chart"/*/; do
   fi
 done
 
+
+if grep -nE '^#include "' "$chart/control/plotvane.h"; then
+  echo "the published header chart/control/plotvane.h includes a header of ours"
+  status=1
+fi
 exit $status
