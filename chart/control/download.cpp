@@ -4,12 +4,12 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/host_access.h"
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
 #include "chart/core/download_history.h"
 #include "chart/core/download_store.h"
 #include "chart/core/file_symbol.h"
-#include "chart/control/host_access.h"
 #include "chart/core/service_choice.h"
 #include "platform/db/database.h"
 #include "platform/runtime/convert.h"

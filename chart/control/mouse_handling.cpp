@@ -1,10 +1,10 @@
 #include "mouse_handling.h"
 
+#include "chart/control/menu_checks.h"
 #include "chart/control/pic_chart.h"
 #include "chart/control/plotvane_p.h"
 #include "chart/draw/draw_chart.h"
 #include "chart/interact/cross_hair.h"
-#include "chart/control/menu_checks.h"
 #include "chart/interact/readout.h"
 
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "plotvane_p.h"
 
-#include "chart/control/pic_chart.h"
-#include "chart/draw/draw_chart.h"
 #include "chart/control/menu_clicks.h"
 #include "chart/control/mouse_handling.h"
+#include "chart/control/pic_chart.h"
+#include "chart/draw/draw_chart.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
