@@ -10,7 +10,7 @@
 // BM_FillCandleRects   the floor: a plain painter filling 10,000 candle
 //                      rectangles on a picture of the same size.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "chart/draw/draw_chart.h"
 #include "chart/draw/indicator_panel.h"
 #include "platform/settings/settings.h"
@@ -91,8 +91,8 @@ void BM_GoOneDayBackward(benchmark::State &state)
     const auto days = rt::Integer(state.range(0));
     savePanels(chart::draw::PanelVolume, chart::draw::PanelFastStochastic);
     chart::Plotvane control;
-    control.setChartSurface(std::make_unique<surface::RasterSurface>(kWidth, kHeight));
-    loadState(control.state());
+    chart::PlotvanePrivate::get(control).setChartSurface(std::make_unique<surface::RasterSurface>(kWidth, kHeight));
+    loadState(chart::PlotvanePrivate::get(control).state());
     const auto toNewest = [&] {
         control.setStartingIndex(1);
         control.setEndingIndex(days);

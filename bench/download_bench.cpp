@@ -3,7 +3,7 @@
 // Target: under 0.3 s per download.
 
 #include "chart/core/download_files.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/db/database.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"

@@ -2,7 +2,7 @@
 // into the series and drawing the default window it fits.
 // Target: under 20 ms.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/surface/raster_surface.h"
 #include "tests/chart/support/random_history.h"
 #include "tools/makedb.h"
@@ -28,7 +28,7 @@ void BM_LoadSymbol(benchmark::State &state)
     chart_test::storeHistory(dbPath, QStringLiteral("QMK"), *history, kDays);
 
     chart::Plotvane control;
-    control.setChartSurface(std::make_unique<surface::RasterSurface>(1600, 1000));
+    chart::PlotvanePrivate::get(control).setChartSurface(std::make_unique<surface::RasterSurface>(1600, 1000));
     control.setDataBasePath(dbPath);
     for (auto _ : state) {
         control.setSymbol(QStringLiteral("QMK"));

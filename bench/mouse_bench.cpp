@@ -9,8 +9,8 @@
 //                  moved, the read-out box painted, the changes repainted.
 // BM_FullRedraw    Refresh (the whole chart drawn again) and its repaint.
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane_p.h"
 #include "tests/chart/support/random_history.h"
 #include "tools/makedb.h"
 
@@ -50,11 +50,14 @@ struct ShownChart {
     }
 };
 
-ShownChart &shownChart()
-{
-    static ShownChart chart;
-    return chart;
-}
+// Made before each benchmark and gone after it: a widget must not outlive
+// the QApplication that main destroys on its way out.
+std::unique_ptr<ShownChart> shown;
+
+void showChart(const benchmark::State &) { shown = std::make_unique<ShownChart>(); }
+void removeChart(const benchmark::State &) { shown.reset(); }
+
+ShownChart &shownChart() { return *shown; }
 
 void send(QWidget *picture, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -65,7 +68,7 @@ void send(QWidget *picture, QEvent::Type type, QPoint at, Qt::MouseButton button
 void BM_LeftDragMove(benchmark::State &state)
 {
     ShownChart &chart = shownChart();
-    QWidget *picture = chart.control.picChart();
+    QWidget *picture = chart::PlotvanePrivate::get(chart.control).picChart();
     if (chart.control.EndingIndex() != kDays - 1)
         state.SkipWithError("the history was not loaded");
     send(picture, QEvent::MouseButtonPress, {800, 300}, Qt::LeftButton, Qt::LeftButton);
@@ -81,7 +84,7 @@ void BM_LeftDragMove(benchmark::State &state)
     send(picture, QEvent::MouseButtonRelease, {800, 300}, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
 }
-BENCHMARK(BM_LeftDragMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeftDragMove)->Setup(showChart)->Teardown(removeChart)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRedraw(benchmark::State &state)
 {
@@ -91,6 +94,6 @@ void BM_FullRedraw(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Setup(showChart)->Teardown(removeChart)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "host_window.h"
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/messagebox.h"

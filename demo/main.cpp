@@ -7,8 +7,8 @@
 
 #include "host_window.h"
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/messagebox.h"
 
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         if (!console.shown().empty())
             return stopped(console.shown().back().text.split(QRegularExpression("[\r\n]+")).join(' '));
         const QString file = parser.value("capture");
-        if (!window.chart()->picChart()->surface().image().save(file)) {
+        if (!chart::PlotvanePrivate::get(*window.chart()).picChart()->surface().image().save(file)) {
             QTextStream(stderr) << "could not write " << file << "\n";
             return 1;
         }

@@ -1,7 +1,7 @@
 // The demo host's combo boxes: they follow the control's pop-up menu, and a
 // person's choice in one sets the control's state and redraws the chart.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "demo/host_window.h"
 #include "platform/settings/settings.h"
 #include "tests/chart/support/quote_fixture.h"
@@ -34,10 +34,10 @@ TEST(DemoHostCombos, FollowTheMenuAndDriveTheControl)
     // A person picks with the keyboard; each pick redraws (which resets the
     // cross-hair position).
     const auto pick = [&](const char *name, Qt::Key key) {
-        c->state().CrossHairX = 123;
+        chart::PlotvanePrivate::get(*c).state().CrossHairX = 123;
         combo(name)->setFocus();
         QTest::keyClick(combo(name), key);
-        EXPECT_EQ(c->state().CrossHairX, 0) << name;
+        EXPECT_EQ(chart::PlotvanePrivate::get(*c).state().CrossHairX, 0) << name;
     };
     pick("cbChartType", Qt::Key_Up);
     EXPECT_EQ(c->ChartType(), 0);

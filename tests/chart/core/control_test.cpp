@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/recording_surface.h"
@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -38,12 +39,12 @@ protected:
     {
         auto c = std::make_unique<Plotvane>();
         c->setDataBasePath(db.path);
-        c->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        chart::PlotvanePrivate::get(*c).setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
         return c;
     }
     surface::RecordingSurface &recording(Plotvane &c)
     {
-        return static_cast<surface::RecordingSurface &>(c.chartSurface());
+        return static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(c).chartSurface());
     }
     void save(const QString &section, const QString &key, const QString &value)
     {
@@ -68,9 +69,9 @@ TEST_F(ControlTest, FreshControlStartsWithDefaults)
     EXPECT_EQ(c->BKGcolor(), 16777215);
     EXPECT_EQ(c->StartingIndex(), 0);
     EXPECT_EQ(c->PreRecordClose(), QString());
-    EXPECT_EQ(c->state().ChartColors.MAINChartBgColor(), 16777215);
-    EXPECT_EQ(c->mnuPopup()->objectName(), "mnuPopup");
-    EXPECT_FALSE(c->TimerBackward()->isActive());
+    EXPECT_EQ(chart::PlotvanePrivate::get(*c).state().ChartColors.MAINChartBgColor(), 16777215);
+    EXPECT_EQ(chart::PlotvanePrivate::get(*c).mnuPopup()->objectName(), "mnuPopup");
+    EXPECT_FALSE(chart::PlotvanePrivate::get(*c).TimerBackward()->isActive());
 }
 
 TEST_F(ControlTest, StartUpReadsSettings)
@@ -170,8 +171,8 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
             c->setSymbol("OLD");
             c->setStartingIndex(k.start);
             c->setEndingIndex(k.end);
-            c->setStartingDate(c->state().Series.TradingDates(k.start));
-            c->setEndingDate(c->state().Series.TradingDates(k.end));
+            c->setStartingDate(chart::PlotvanePrivate::get(*c).state().Series.TradingDates(k.start));
+            c->setEndingDate(chart::PlotvanePrivate::get(*c).state().Series.TradingDates(k.end));
             if (k.equalDates)
                 c->setEndingDate(c->StartingDate());
         }
@@ -187,7 +188,7 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
         EXPECT_EQ(c->StartingRangeDate(), kNewest);
         EXPECT_EQ(c->EndingRangeDate(), kNewest - (k.wantLimit - 1));
         if (k.rows >= 10000) {
-            EXPECT_EQ(c->ArrayTrading()(10000), kNewest - 9999);
+            EXPECT_EQ(chart::PlotvanePrivate::get(*c).ArrayTrading()(10000), kNewest - 9999);
         }
     }
 }
@@ -199,7 +200,7 @@ TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
     db.addDays(db.addSymbol("SMALL", "Small"), 40, kNewest, 90);
     c->setSymbol("BIG");
     c->setSymbol("SMALL");
-    rt::Array<float> closes = c->ArrayClose();
+    rt::Array<float> closes = chart::PlotvanePrivate::get(*c).ArrayClose();
     EXPECT_EQ(closes.lbound(), 1);
     EXPECT_EQ(closes.ubound(), 10000);
     EXPECT_EQ(closes(40), chart_test::closeOf(40, 90));
@@ -207,7 +208,7 @@ TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
     EXPECT_EQ(closes(500), chart_test::closeOf(500, 10));
     EXPECT_EQ(closes(501), 0.0f);
     closes(1) = -1;
-    EXPECT_NE(c->ArrayClose()(1), -1.0f);
+    EXPECT_NE(chart::PlotvanePrivate::get(*c).ArrayClose()(1), -1.0f);
     EXPECT_EQ(c->property("ArrayClose").value<QList<float>>().size(), 10000);
 }
 
@@ -328,18 +329,18 @@ TEST_F(ControlTest, DeleteDataFileDeletesOnlyThePlainSymbolFile)
     touch(folder + "/HIST.MDB");
 
     c->setDataBasePath(folder + "/HIST.MDB"); // the name stays in the folder part
-    c->state().Symbol = "ibm";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "ibm";
     c->DeleteDataFile();
     EXPECT_TRUE(QFile::exists(folder + "/IBM.csv"));
 
     c->setDataBasePath(folder + "/hist.mdb");
-    c->state().Symbol = "sub/x"; // would leave the folder
+    chart::PlotvanePrivate::get(*c).state().Symbol = "sub/x"; // would leave the folder
     c->DeleteDataFile();
     EXPECT_TRUE(QFile::exists(folder + "/sub/X.csv"));
-    c->state().Symbol = "..";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "..";
     c->DeleteDataFile();
 
-    c->state().Symbol = "ibm";
+    chart::PlotvanePrivate::get(*c).state().Symbol = "ibm";
     c->DeleteDataFile();
     EXPECT_FALSE(QFile::exists(folder + "/IBM.csv"));
     EXPECT_NO_THROW(c->DeleteDataFile()); // a missing file is no failure
@@ -362,20 +363,85 @@ TEST_F(ControlTest, DelayLetsEventsRunAndCaptureWritesTheHomePicture)
     EXPECT_EQ(QImage(home + "/tmp.bmp").size(), QSize(200, 150));
 }
 
-TEST(ControlInterface, MethodsStandInThePublishedOrder)
+// The published members as a host sees them through the meta-object system:
+// every property with its type and access, then every method and signal with
+// its return type and parameters, in declaration order.
+TEST(ControlInterface, PublishedMembersStandInTheirOrder)
 {
-    const char *published[] = {"GoOneDayBackward", "GoOneDayForward", "AddSymbol", "Download", "DrawChart",
-                               "Refresh", "ZoomIn", "ZoomOut", "Update", "RemoveData", "ClearBuysSells",
-                               "GetSmallestValue", "GetLargestValue", "GetLargestValueAbs", "DoPrint", "PreRecordClose",
-                               "PreRecordDate", "Capture", "MaxInt", "CheckVersion", "CheckVersion2",
-                               "CheckVersion3", "DeleteDataFile", "UpdateFix1", "UpdateFix2", "Delay"};
+    const QStringList wantedProperties = {
+        "QString Symbol rw",
+        "QString DataBasePath rw",
+        "int ID rw",
+        "QString BuyDates rw",
+        "QString SellDates rw",
+        "double StartingDate rw",
+        "double EndingDate rw",
+        "double StartingRangeDate rw",
+        "double EndingRangeDate rw",
+        "QString CompanyName rw",
+        "short StartingIndex rw",
+        "short EndingIndex rw",
+        "QString StrategyText rw",
+        "short EndingIndexLimit rw",
+        "QList<double> ArrayTrading r",
+        "QList<float> ArrayOpen r",
+        "QList<float> ArrayHigh r",
+        "QList<float> ArrayLow r",
+        "QList<float> ArrayClose r",
+        "QList<int> ArrayVolume r",
+        "int ChartType rw",
+        "int BKGcolor rw",
+        "short MovingAverage1 rw",
+        "short MovingAverage2 rw",
+        "short MovingAverage3 rw",
+        "short Envelopes rw",
+        "short BollingerBands rw",
+    };
+    const QStringList wantedMembers = {
+        "signal void DownloadComplete()",
+        "signal void DownloadInitiated()",
+        "void GoOneDayBackward()",
+        "void GoOneDayForward()",
+        "int AddSymbol(QString) ticker_symbol",
+        "short Download(QString,int) ticker_symbol,StockID",
+        "void DrawChart(short,short) start_index,end_index",
+        "void Refresh()",
+        "void ZoomIn()",
+        "void ZoomOut()",
+        "void Update()",
+        "void RemoveData()",
+        "void ClearBuysSells()",
+        "float GetSmallestValue(QVariantList,short,short) input_array,starting_date,ending_date",
+        "float GetLargestValue(QVariantList,short,short) input_array,starting_date,ending_date",
+        "float GetLargestValueAbs(QVariantList,short,short) input_array,starting_date,ending_date",
+        "void DoPrint()",
+        "QString PreRecordClose()",
+        "QString PreRecordDate()",
+        "void Capture()",
+        "short MaxInt(short,short) a,b",
+        "void CheckVersion()",
+        "void CheckVersion2()",
+        "void CheckVersion3()",
+        "void DeleteDataFile()",
+        "void UpdateFix1()",
+        "void UpdateFix2()",
+        "void Delay(float) sInterval",
+    };
     const QMetaObject &m = Plotvane::staticMetaObject;
-    QStringList declared;
-    for (int i = m.methodOffset(); i < m.methodCount(); ++i)
-        if (m.method(i).methodType() == QMetaMethod::Method)
-            declared << QString::fromLatin1(m.method(i).name());
-    QStringList wanted;
-    for (const char *name : published)
-        wanted << name;
-    EXPECT_EQ(declared, wanted);
+    QStringList properties;
+    for (int i = m.propertyOffset(); i < m.propertyCount(); ++i) {
+        const QMetaProperty p = m.property(i);
+        properties << QString::fromLatin1(p.typeName()) + ' ' + p.name() + (p.isWritable() ? " rw" : " r");
+    }
+    QStringList members;
+    for (int i = m.methodOffset(); i < m.methodCount(); ++i) {
+        const QMetaMethod f = m.method(i);
+        const QString kind = f.methodType() == QMetaMethod::Signal ? QStringLiteral("signal ") : QString();
+        QString line = kind + f.typeName() + ' ' + f.methodSignature();
+        if (f.parameterCount() > 0)
+            line += ' ' + f.parameterNames().join(',');
+        members << line;
+    }
+    EXPECT_EQ(properties, wantedProperties);
+    EXPECT_EQ(members, wantedMembers);
 }

@@ -130,9 +130,9 @@ TEST_F(DownloadControlTest, MissingGoogIsDownloadedWholeAndShown)
 
     EXPECT_EQ(control->EndingIndexLimit(), 1047);
     EXPECT_EQ(control->StartingDate(), rt::dateSerial(2008, 10, 14));
-    EXPECT_EQ(control->ArrayClose()(1), 362.71f);
-    EXPECT_EQ(control->ArrayVolume()(1047), 22351900);
-    EXPECT_FALSE(static_cast<surface::RecordingSurface &>(control->chartSurface()).records().empty());
+    EXPECT_EQ(chart::PlotvanePrivate::get(*control).ArrayClose()(1), 362.71f);
+    EXPECT_EQ(chart::PlotvanePrivate::get(*control).ArrayVolume()(1047), 22351900);
+    EXPECT_FALSE(static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface()).records().empty());
 }
 
 TEST_F(DownloadControlTest, MissingSymbolWithoutDataShowsTheMessageAndDrawsNothing)
@@ -146,7 +146,7 @@ TEST_F(DownloadControlTest, MissingSymbolWithoutDataShowsTheMessageAndDrawsNothi
     EXPECT_EQ(boxes.shown[1].title, "PlotvaneLib");
     EXPECT_EQ(yahoo.path().left(16), "/table.csv?s=brk");
     EXPECT_EQ(control->EndingIndexLimit(), 0);
-    EXPECT_TRUE(static_cast<surface::RecordingSurface &>(control->chartSurface()).records().empty());
+    EXPECT_TRUE(static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface()).records().empty());
 }
 
 TEST_F(DownloadControlTest, UpdateReplacesTheHistory)
@@ -162,7 +162,7 @@ TEST_F(DownloadControlTest, UpdateReplacesTheHistory)
     EXPECT_EQ(events, "ICC");
     EXPECT_EQ(rows(id), QStringList({"2012-06-15 1 2 0.5 1.5 100", "2012-06-14 1.25 2 0.5 1.75 200"}));
     EXPECT_EQ(control->EndingIndexLimit(), 2);
-    EXPECT_EQ(control->ArrayClose()(1), 1.5f);
+    EXPECT_EQ(chart::PlotvanePrivate::get(*control).ArrayClose()(1), 1.5f);
 }
 
 TEST_F(DownloadControlTest, UpdateKeepsTheOldRowsWhenNothingIsStored)
@@ -176,7 +176,7 @@ TEST_F(DownloadControlTest, UpdateKeepsTheOldRowsWhenNothingIsStored)
     // The service has no data: the message, the old rows, the chart as it was.
     Service noData(QByteArray(32, 'x'));
     use("YahooHistoryHost", noData);
-    auto &recording = static_cast<surface::RecordingSurface &>(control->chartSurface());
+    auto &recording = static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface());
     recording.clear();
     control->Update();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(DownloadControlTest, UpdateKeepsTheOldRowsWhenNothingIsStored)
 TEST_F(DownloadControlTest, UpdateSetsTheCursorBackWhenTheReloadFails)
 {
     control->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");
-    control->state().Symbol = "BRK.B";
+    chart::PlotvanePrivate::get(*control).state().Symbol = "BRK.B";
     EXPECT_EQ(errorNumberOf([&] { control->Update(); }), rt::ErrGeneralFailure);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

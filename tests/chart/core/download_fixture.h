@@ -6,7 +6,7 @@
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
 #include "chart/core/download_timeouts.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/db/database.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -56,7 +56,7 @@ protected:
         host->setProperty("EXEversionRevision", 291);
         control = new chart::Plotvane(host.get());
         control->setDataBasePath(db.path);
-        control->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        chart::PlotvanePrivate::get(*control).setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
         QObject::connect(control, &chart::Plotvane::DownloadInitiated, [this] { events += "I"; });
         QObject::connect(control, &chart::Plotvane::DownloadComplete, [this] { events += "C"; });
     }

@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/runtime/errors.h"
 
 #include <QMetaMethod>
@@ -63,9 +63,10 @@ TEST(ControlValueMembers, FailuresReachTheHost)
 TEST(ControlValueMembers, TheControlsOwnArrays)
 {
     Plotvane c;
-    rt::Array<rt::Long> &volume = c.state().Series.TradingVolumes;
+    chart::PlotvanePrivate &d = chart::PlotvanePrivate::get(c);
+    rt::Array<rt::Long> &volume = d.state().Series.TradingVolumes;
     volume(1) = 16777217;
     volume(2) = -20;
-    EXPECT_EQ(c.GetLargestValue(volume, 1, 2), 16777216.0f);
-    EXPECT_EQ(c.GetLargestValueAbs(c.state().Series.ClosePrices, 1, 10000), 0.0f);
+    EXPECT_EQ(d.GetLargestValue(volume, 1, 2), 16777216.0f);
+    EXPECT_EQ(d.GetLargestValueAbs(d.state().Series.ClosePrices, 1, 10000), 0.0f);
 }

@@ -40,16 +40,16 @@ QStringList checkedItems(QMenu *menu)
 TEST_F(MouseFixture, ReleaseStopsTheTimersAndRedrawsTheTriangles)
 {
     makeControl();
-    const QRgb triangle = surface::toRgb(c->state().ChartColors.MAINRulersTextColor());
+    const QRgb triangle = surface::toRgb(d().state().ChartColors.MAINRulersTextColor());
     // The base of the backward triangle at 20 px, of the forward one at 30 px.
     const QPoint bases[] = {{20, kTwoThirds - 10}, {30, kTwoThirds - 10}};
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
         press(button, {10, kScrollRow});
-        c->TimerForward()->setTickInterval(10);
-        c->chartSurface().filledBox(0, 0, 50 * tpp(), kH * tpp(), 0x0000FF);
+        d().TimerForward()->setTickInterval(10);
+        d().chartSurface().filledBox(0, 0, 50 * tpp(), kH * tpp(), 0x0000FF);
         release(button, {10, kScrollRow});
-        EXPECT_FALSE(c->TimerBackward()->isActive());
-        EXPECT_FALSE(c->TimerForward()->isActive());
+        EXPECT_FALSE(d().TimerBackward()->isActive());
+        EXPECT_FALSE(d().TimerForward()->isActive());
         for (const QPoint p : bases)
             EXPECT_EQ(picture().pixel(p), triangle) << button;
         EXPECT_EQ(menuOpened, button == Qt::RightButton);
@@ -76,11 +76,11 @@ TEST_F(MouseFixture, RightButtonStaysWithTheControlInAHostWithItsOwnMenu)
     }
 
     press(Qt::RightButton, {10, kScrollRow});
-    EXPECT_TRUE(c->TimerBackward()->isActive());
+    EXPECT_TRUE(d().TimerBackward()->isActive());
     release(Qt::RightButton, {10, kScrollRow});
     EXPECT_EQ(hostMenuRequests, 0);
     EXPECT_FALSE(hostMenu.isVisible());
-    EXPECT_FALSE(c->TimerBackward()->isActive());
+    EXPECT_FALSE(d().TimerBackward()->isActive());
     EXPECT_TRUE(menuOpened);
 }
 
@@ -167,9 +167,9 @@ TEST_F(MouseFixture, EachChoiceTakesEffectTellsTheHostAndRedraws)
         {"OnBalanceVolume", 8}, {"DirectionalMovementIndex", 9}, {"ChaikinOscillator", 10},
     };
     const auto redrawn = [&](const QString &item) {
-        c->state().CrossHairX = 123; // every drawing sets it to 0
+        d().state().CrossHairX = 123; // every drawing sets it to 0
         c->findChild<QAction *>(item)->trigger();
-        return c->state().CrossHairX == 0;
+        return d().state().CrossHairX == 0;
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.item);
@@ -218,16 +218,16 @@ TEST_F(MouseFixture, ChoicesWorkForHostsWithoutTheCombos)
     custom->setObjectName("cbBottomPanel");
     custom->setProperty("ListIndex", 0);
 
-    c->state().CrossHairX = 123;
+    d().state().CrossHairX = 123;
     c->findChild<QAction *>("mnuPopupChartStyleHighLowClose")->trigger();
     EXPECT_EQ(c->ChartType(), 1);
     EXPECT_EQ(setting("ChartType"), "1");
-    EXPECT_EQ(c->state().CrossHairX, 0);
+    EXPECT_EQ(d().state().CrossHairX, 0);
 
-    c->state().CrossHairX = 123;
+    d().state().CrossHairX = 123;
     c->findChild<QAction *>("mnuPopupTopPanelRSI")->trigger();
     EXPECT_EQ(setting("TopIndicator"), "2");
-    EXPECT_EQ(c->state().CrossHairX, 0);
+    EXPECT_EQ(d().state().CrossHairX, 0);
 
     c->findChild<QAction *>("mnuPopupBottomPanelMACD")->trigger();
     EXPECT_EQ(setting("BottomIndicator"), "11");
@@ -275,7 +275,7 @@ TEST_F(MouseFixture, MenuAnsweredAtThePointer)
     const QImage before = picture();
     click(Qt::RightButton, {300, 200}, [](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); });
     EXPECT_TRUE(menuOpened);
-    EXPECT_EQ(c->state().CrossHairX, 300 * tpp());
+    EXPECT_EQ(d().state().CrossHairX, 300 * tpp());
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(c->ChartType(), 0);
     EXPECT_EQ(setting("TopIndicator"), "11");

@@ -49,7 +49,7 @@ void MouseFixture::makeControl(bool withCombos)
     c->setSymbol("QMK");
     ASSERT_EQ(c->StartingIndex(), 1);
     ASSERT_EQ(c->EndingIndex(), 130);
-    ASSERT_EQ(c->chartSurface().width(), kW * tpp());
+    ASSERT_EQ(d().chartSurface().width(), kW * tpp());
 }
 
 void MouseFixture::press(Qt::MouseButton button, QPoint at)
@@ -69,7 +69,7 @@ void MouseFixture::release(Qt::MouseButton button, QPoint at, std::function<void
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        menuOpened = menu == c->mnuPopup();
+        menuOpened = menu == d().mnuPopup();
         if (answer)
             answer(menu);
         if (menu->isVisible())
@@ -97,13 +97,13 @@ void MouseFixture::move(QPoint at, Qt::MouseButtons buttons)
 
 QString MouseFixture::dateText(int i) const
 {
-    return rt::formatDate(c->state().Series.TradingDates(i), "mmmm-dd-yyyy");
+    return rt::formatDate(d().state().Series.TradingDates(i), "mmmm-dd-yyyy");
 }
 
 int MouseFixture::barX(int i) const
 {
-    const chart::draw::ChartLayout l(c->chartSurface());
-    return int(chart::draw::BarX(l, c->state(), c->StartingIndex(), rt::Integer(i)) / l.tppX);
+    const chart::draw::ChartLayout l(d().chartSurface());
+    return int(chart::draw::BarX(l, d().state(), c->StartingIndex(), rt::Integer(i)) / l.tppX);
 }
 
 void expectLines(const QImage &clean, const QImage &now, int x, int y)

@@ -4,8 +4,8 @@
 // as a person would. Lengths in the tests are pixels; the control works in
 // twips (15 per pixel here).
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane_p.h"
 #include "tests/chart/support/quote_fixture.h"
 
 #include <QComboBox>
@@ -32,9 +32,11 @@ protected:
     // The host: a window with the four combo boxes, or with none.
     void makeControl(bool withCombos = true);
 
-    chart::PicChart *pic() const { return c->picChart(); }
-    QImage picture() const { return c->picChart()->surface().image().copy(); }
-    float tpp() const { return c->chartSurface().twipsPerPixelX(); }
+    // The control's private side: its state, picture, timers and menu.
+    chart::PlotvanePrivate &d() const { return chart::PlotvanePrivate::get(*c); }
+    chart::PicChart *pic() const { return d().picChart(); }
+    QImage picture() const { return d().picChart()->surface().image().copy(); }
+    float tpp() const { return d().chartSurface().twipsPerPixelX(); }
 
     void press(Qt::MouseButton button, QPoint at);
     // Releases the button; a menu it opens is answered by `answer` (closed

@@ -25,8 +25,8 @@ const QString kKept = QStringLiteral("kept");
 // read-out that keeps them shows.
 void markTexts(chart::Plotvane &c)
 {
-    c.state().PreRecordCloseText = kKept;
-    c.state().PreRecordDateText = kKept;
+    chart::PlotvanePrivate::get(c).state().PreRecordCloseText = kKept;
+    chart::PlotvanePrivate::get(c).state().PreRecordDateText = kKept;
 }
 
 } // namespace
@@ -41,11 +41,11 @@ TEST_F(MouseFixture, PressesDrawKeepAndMoveTheCrossHair)
 
     click(Qt::LeftButton, {400, 100});
     expectLines(clean, picture(), 400, 100);
-    EXPECT_EQ(c->state().CrossHairX, 400 * tpp());
-    EXPECT_EQ(c->state().CrossHairY, 100 * tpp());
-    EXPECT_EQ(c->state().CrossHairXDrawn, -1);
-    EXPECT_EQ(c->state().CrossHairYDrawn, -1);
-    EXPECT_EQ(c->mnuPopup()->isVisible(), false);
+    EXPECT_EQ(d().state().CrossHairX, 400 * tpp());
+    EXPECT_EQ(d().state().CrossHairY, 100 * tpp());
+    EXPECT_EQ(d().state().CrossHairXDrawn, -1);
+    EXPECT_EQ(d().state().CrossHairYDrawn, -1);
+    EXPECT_EQ(d().mnuPopup()->isVisible(), false);
 
     click(Qt::LeftButton, {400, 100});
     expectLines(clean, picture(), 400, 100);
@@ -55,9 +55,9 @@ TEST_F(MouseFixture, PressesDrawKeepAndMoveTheCrossHair)
     EXPECT_TRUE(menuOpened);
 
     c->Refresh();
-    EXPECT_EQ(c->state().CrossHairX, 0);
-    EXPECT_EQ(c->state().CrossHairY, 0);
-    EXPECT_EQ(c->state().CrossHairXDrawn, -1); // the flags are never cleared
+    EXPECT_EQ(d().state().CrossHairX, 0);
+    EXPECT_EQ(d().state().CrossHairY, 0);
+    EXPECT_EQ(d().state().CrossHairXDrawn, -1); // the flags are never cleared
     expectLines(clean, picture(), -1, -1);
     click(Qt::LeftButton, {300, 200});
     expectLines(clean, picture(), 300, 200);
@@ -102,19 +102,19 @@ TEST_F(MouseFixture, PressPlacesTable)
         const QImage clean = picture();
 
         press(k.button, k.at);
-        EXPECT_EQ(c->TimerBackward()->isActive(), k.backward);
-        EXPECT_EQ(c->TimerForward()->isActive(), k.forward);
+        EXPECT_EQ(d().TimerBackward()->isActive(), k.backward);
+        EXPECT_EQ(d().TimerForward()->isActive(), k.forward);
         if (k.backward || k.forward) {
-            EXPECT_EQ(c->TimerBackward()->interval() + c->TimerForward()->interval(), 10);
+            EXPECT_EQ(d().TimerBackward()->interval() + d().TimerForward()->interval(), 10);
         }
         expectLines(clean, picture(), k.vertical ? k.at.x() : -1, k.horizontal ? k.at.y() : -1);
-        EXPECT_EQ(c->state().CrossHairX, k.vertical ? k.at.x() * tpp() : 0);
-        EXPECT_EQ(c->state().CrossHairY, k.horizontal ? k.at.y() * tpp() : 0);
+        EXPECT_EQ(d().state().CrossHairX, k.vertical ? k.at.x() * tpp() : 0);
+        EXPECT_EQ(d().state().CrossHairY, k.horizontal ? k.at.y() * tpp() : 0);
         EXPECT_EQ(c->PreRecordDate(), k.day ? dateText(k.day) : kKept);
-        EXPECT_EQ(c->PreRecordClose(), k.day ? rt::formatSingle(c->state().Series.ClosePrices(k.day), "###.00") : kKept);
+        EXPECT_EQ(c->PreRecordClose(), k.day ? rt::formatSingle(d().state().Series.ClosePrices(k.day), "###.00") : kKept);
         release(k.button, k.at);
-        EXPECT_FALSE(c->TimerBackward()->isActive());
-        EXPECT_FALSE(c->TimerForward()->isActive());
+        EXPECT_FALSE(d().TimerBackward()->isActive());
+        EXPECT_FALSE(d().TimerForward()->isActive());
         EXPECT_EQ(menuOpened, k.button == Qt::RightButton);
     }
 }
@@ -125,7 +125,7 @@ TEST_F(MouseFixture, PressPlacesTable)
 TEST_F(MouseFixture, RightEdgePressReadsTheDayAfterTheWindow)
 {
     makeControl();
-    const QRgb background = surface::toRgb(c->state().ChartColors.MAINRulersBgColor());
+    const QRgb background = surface::toRgb(d().state().ChartColors.MAINRulersBgColor());
     const auto boxIsEmpty = [&] {
         const QImage now = picture();
         for (int y = 0; y <= 15; ++y)
@@ -188,8 +188,8 @@ TEST_F(MouseFixture, DragsMoveTheLinesWhereTheyMay)
 TEST_F(MouseFixture, ToolTipOverTheBarOfTheDay)
 {
     makeControl();
-    chart::ChartState &s = c->state();
-    const chart::draw::ChartLayout l(c->chartSurface());
+    chart::ChartState &s = d().state();
+    const chart::draw::ChartLayout l(d().chartSurface());
     const auto yOf = [&](double price) { return int(chart::draw::PriceY(l, s, price) / l.tppY); };
     const int x = barX(70);
     const int high = yOf(s.Series.HighPrices(70));

@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "chart/draw/draw_chart.h"
 #include "platform/runtime/dates.h"
 #include "platform/settings/settings.h"
@@ -34,8 +34,8 @@ protected:
     {
         testenv::freshSettingsStore();
         c = std::make_unique<Plotvane>();
-        c->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
-        chart::ChartState &s = c->state();
+        chart::PlotvanePrivate::get(*c).setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        chart::ChartState &s = chart::PlotvanePrivate::get(*c).state();
         for (int i = 1; i <= kLoaded; ++i) {
             s.Series.TradingDates(i) = dateOf(i);
             s.Series.HighPrices(i) = s.Series.LowPrices(i) = s.Series.OpenPrices(i) = s.Series.ClosePrices(i) =
@@ -50,7 +50,7 @@ protected:
         c->setStartingDate(kHostStartDate);
         c->setEndingDate(kHostEndDate);
     }
-    surface::RecordingSurface &recording() { return static_cast<surface::RecordingSurface &>(c->chartSurface()); }
+    surface::RecordingSurface &recording() { return static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*c).chartSurface()); }
 
     // What the drawings since the last clear() showed: "none", "frame" (the
     // frame alone), "failed" (stopped before the date ruler) or the window
@@ -61,7 +61,7 @@ protected:
         if (records.empty())
             return "none";
         surface::RecordingSurface frame(6735, 5430);
-        chart::draw::DrawFrame(c->state(), frame);
+        chart::draw::DrawFrame(chart::PlotvanePrivate::get(*c).state(), frame);
         if (records.size() == frame.records().size())
             return "frame";
         std::vector<int> days;
@@ -123,8 +123,8 @@ TEST_F(SteppingTest, StepsAndZoomTable)
         if (k.badMA2)
             settings::SaveSetting(settings::appName(), "Settings", "MA2", "x");
         window(k.start, k.end, k.limit);
-        c->TimerBackward()->setTickInterval(10);
-        c->TimerForward()->setTickInterval(10);
+        chart::PlotvanePrivate::get(*c).TimerBackward()->setTickInterval(10);
+        chart::PlotvanePrivate::get(*c).TimerForward()->setTickInterval(10);
         recording().clear();
 
         EXPECT_TRUE(QMetaObject::invokeMethod(c.get(), k.operation)); // and nothing escapes
@@ -132,8 +132,8 @@ TEST_F(SteppingTest, StepsAndZoomTable)
         EXPECT_EQ(c->EndingIndex(), k.wantEnd);
         EXPECT_EQ(c->StartingDate(), k.dates == New ? dateOf(k.wantStart) : kHostStartDate);
         EXPECT_EQ(c->EndingDate(), k.dates == Kept ? kHostEndDate : dateOf(k.wantEnd));
-        EXPECT_EQ(c->TimerBackward()->isActive(), k.backwardRuns);
-        EXPECT_EQ(c->TimerForward()->isActive(), k.forwardRuns);
+        EXPECT_EQ(chart::PlotvanePrivate::get(*c).TimerBackward()->isActive(), k.backwardRuns);
+        EXPECT_EQ(chart::PlotvanePrivate::get(*c).TimerForward()->isActive(), k.forwardRuns);
         EXPECT_EQ(drawn(), k.drawn);
     }
 }
@@ -144,11 +144,11 @@ TEST_F(SteppingTest, HeldBackwardButtonStepsUntilTheOldestDay)
 {
     window(18, 27, 30);
     recording().clear();
-    c->TimerBackward()->setTickInterval(10);
+    chart::PlotvanePrivate::get(*c).TimerBackward()->setTickInterval(10);
     QDeadlineTimer deadline(5000);
-    while (c->TimerBackward()->isActive() && !deadline.hasExpired())
+    while (chart::PlotvanePrivate::get(*c).TimerBackward()->isActive() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(c->TimerBackward()->isActive());
+    EXPECT_FALSE(chart::PlotvanePrivate::get(*c).TimerBackward()->isActive());
     EXPECT_EQ(c->StartingIndex(), 21);
     EXPECT_EQ(c->EndingIndex(), 30);
     EXPECT_EQ(c->StartingDate(), dateOf(21));
@@ -169,11 +169,11 @@ TEST_F(SteppingTest, FailingTickKeepsItsTimerRunning)
 {
     window(0, 0, 0);
     recording().clear();
-    c->TimerForward()->setTickInterval(10);
+    chart::PlotvanePrivate::get(*c).TimerForward()->setTickInterval(10);
     QDeadlineTimer deadline(100);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(c->TimerForward()->isActive());
+    EXPECT_TRUE(chart::PlotvanePrivate::get(*c).TimerForward()->isActive());
     EXPECT_EQ(c->StartingIndex(), 0);
     EXPECT_EQ(c->EndingIndex(), 0);
     EXPECT_TRUE(recording().records().empty());

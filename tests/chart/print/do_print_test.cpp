@@ -1,4 +1,4 @@
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "chart/print/print_destination.h"
 #include "print_fixture.h"
 #include "platform/settings/settings.h"
@@ -24,7 +24,7 @@ protected:
             return std::make_unique<surface::RecordingSurface>(SW, SH);
         });
         control = std::make_unique<chart::Plotvane>();
-        control->setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
+        chart::PlotvanePrivate::get(*control).setChartSurface(std::make_unique<surface::RecordingSurface>(6735, 5430));
     }
     void TearDown() override
     {
@@ -53,7 +53,7 @@ TEST_F(DoPrintTest, EmptySymbolOnlySaysSo)
 // control and its screen picture stay as they were.
 TEST_F(DoPrintTest, SymbolPrintsOnePageAndLeavesTheControlAlone)
 {
-    chart::ChartState &s = control->state();
+    chart::ChartState &s = chart::PlotvanePrivate::get(*control).state();
     s.Symbol = QStringLiteral("MSFT");
     s.CompanyName = QStringLiteral("Microsoft");
     std::vector<Record> page;
@@ -76,7 +76,7 @@ TEST_F(DoPrintTest, SymbolPrintsOnePageAndLeavesTheControlAlone)
     for (const Record &r : page)
         titled |= r.kind == RecordKind::Print && r.text.startsWith("Price History - Microsoft");
     EXPECT_TRUE(titled);
-    auto &screen = static_cast<surface::RecordingSurface &>(control->chartSurface());
+    auto &screen = static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface());
     EXPECT_TRUE(screen.records().empty());
     EXPECT_EQ(s.StartingIndex, 0);
 }

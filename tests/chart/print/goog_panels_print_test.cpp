@@ -3,7 +3,7 @@
 // five pairs holding all eleven kinds. QM_PRINT_DUMP=<folder> keeps the files
 // there, one subfolder a pair, to be looked at.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/printer_surface.h"
 #include "platform/ui/messagebox.h"

@@ -2,7 +2,7 @@
 // file (no printer is installed where the tests run). QM_PRINT_DUMP=<folder>
 // keeps the file there, to be looked at.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "chart/print/print_destination.h"
 #include "platform/runtime/format.h"
 #include "platform/settings/settings.h"
@@ -40,7 +40,7 @@ TEST(GoogPrint, CandlesWithEveryOverlayToPdf)
         control.setMovingAverage3(-1);
         control.setBollingerBands(-1);
         control.setEnvelopes(-1);
-        const auto &dates = control.state().Series.TradingDates;
+        const auto &dates = chart::PlotvanePrivate::get(control).state().Series.TradingDates;
         control.setBuyDates(rt::dateText(dates(100)) + " " + rt::dateText(dates(40)));
         control.setSellDates(rt::dateText(dates(70)) + " " + rt::dateText(dates(12)));
         control.DoPrint();
@@ -70,7 +70,7 @@ TEST(GoogPrint, UnwritableFolderPrintsNothing)
     settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", file + "/inside");
     {
         chart::Plotvane control;
-        control.state().Symbol = "GOOG";
+        chart::PlotvanePrivate::get(control).state().Symbol = "GOOG";
         control.DoPrint();
     }
     ui::setMessageBoxes(nullptr);

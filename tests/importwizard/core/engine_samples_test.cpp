@@ -2,7 +2,7 @@
 
 #include "engine_fixture.h"
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "importwizard/core/schema_ini.h"
 #include "platform/surface/recording_surface.h"
 
@@ -42,13 +42,13 @@ TEST_F(EngineTest, TheGoogSampleThroughASavedSetAndOntoTheChart)
 
     chart::Plotvane control;
     control.setDataBasePath(dbPath);
-    control.setChartSurface(std::make_unique<surface::RecordingSurface>(9000, 6000));
+    chart::PlotvanePrivate::get(control).setChartSurface(std::make_unique<surface::RecordingSurface>(9000, 6000));
     control.setSymbol("GOOG");
     EXPECT_EQ(control.EndingIndexLimit(), 1047);
-    EXPECT_EQ(control.ArrayClose()(1), 362.71f);
-    EXPECT_EQ(control.ArrayTrading()(1), rt::dateSerial(2008, 10, 14));
+    EXPECT_EQ(chart::PlotvanePrivate::get(control).ArrayClose()(1), 362.71f);
+    EXPECT_EQ(chart::PlotvanePrivate::get(control).ArrayTrading()(1), rt::dateSerial(2008, 10, 14));
     EXPECT_EQ(control.CompanyName(), "GOOG");
-    const auto &drawn = static_cast<surface::RecordingSurface &>(control.chartSurface());
+    const auto &drawn = static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(control).chartSurface());
     bool heading = false;
     for (const auto &r : drawn.ofKind(surface::RecordKind::Print))
         heading = heading || r.text.contains("GOOG");

@@ -1,6 +1,6 @@
 // The control's print member: the current chart on one printed page.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 
 #include "chart/print/print_chart.h"
 #include "chart/print/print_destination.h"
@@ -10,14 +10,14 @@ namespace chart {
 
 void Plotvane::DoPrint()
 {
-    if (s_.Symbol.isEmpty()) {
-        message(QStringLiteral("There is no chart to print"), ui::Buttons::OK, ui::Icon::Exclamation);
+    if (d_->s_.Symbol.isEmpty()) {
+        d_->message(QStringLiteral("There is no chart to print"), ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
     // Nothing is checked beyond the symbol (a symbol without prices still
     // prints a page), and no failure leaves the member.
     rt::skipOnError([&] {
-        const print::PrintInputs inputs = print::GatherPrintInputs(s_);
+        const print::PrintInputs inputs = print::GatherPrintInputs(d_->s_);
         const std::unique_ptr<surface::Surface> printer = print::OpenPrinter(inputs.Symbol);
         print::PrintChart(*printer, inputs);
     });

@@ -1,8 +1,8 @@
 #include "menu_clicks.h"
 
-#include "chart/core/host_access.h"
-#include "chart/core/plotvane.h"
-#include "chart/core/popup_menu_items.h"
+#include "chart/control/host_access.h"
+#include "chart/control/plotvane_p.h"
+#include "chart/control/popup_menu_items.h"
 #include "platform/settings/settings.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ void ChooseChartStyle(Plotvane &c, rt::Long style)
 
 void SwitchOverlay(Plotvane &c, rt::Integer ChartState::*overlay, int position)
 {
-    rt::Integer &on = c.state().*overlay;
+    rt::Integer &on = PlotvanePrivate::get(c).state().*overlay;
     on = rt::toSwitch(on == 0);
     tellHost(c, "cbPriceIndicators", position);
     c.Refresh();
@@ -53,7 +53,7 @@ void ChoosePanelKind(Plotvane &c, bool top, rt::Integer kind)
 void connectPopupMenu(Plotvane &c)
 {
     const auto on = [&c](const QString &name, std::function<void()> handler) {
-        QAction *item = c.mnuPopup()->findChild<QAction *>(name);
+        QAction *item = PlotvanePrivate::get(c).mnuPopup()->findChild<QAction *>(name);
         QObject::connect(item, &QAction::triggered, &c,
                          [handler = std::move(handler)] { rt::endSilentlyOnError(handler); });
     };

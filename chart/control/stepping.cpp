@@ -2,7 +2,7 @@
 // repeated by the two scroll timers while a scroll button is held) and zoom.
 // Every operation ends by drawing the window as it then stands.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 #include "platform/runtime/errors.h"
 
 namespace chart {
@@ -49,63 +49,65 @@ void rereadWindowDates(ChartState &s)
 
 } // namespace
 
-void Plotvane::connectScrollTimers()
+void PlotvanePrivate::connectScrollTimers()
 {
     // A tick whose step fails ends silently and leaves its timer running.
-    connect(timerBackward_, &QTimer::timeout, this, [this] { rt::endSilentlyOnError([this] { stepBackward(); }); });
-    connect(timerForward_, &QTimer::timeout, this, [this] { rt::endSilentlyOnError([this] { stepForward(); }); });
+    QObject::connect(timerBackward_, &QTimer::timeout, q,
+                     [this] { rt::endSilentlyOnError([this] { stepBackward(); }); });
+    QObject::connect(timerForward_, &QTimer::timeout, q,
+                     [this] { rt::endSilentlyOnError([this] { stepForward(); }); });
 }
 
-void Plotvane::stepBackward()
+void PlotvanePrivate::stepBackward()
 {
     if (s_.EndingIndex == s_.EndingIndexLimit)
         timerBackward_->stop(); // at the oldest usable day
     else
         setWindow(s_, shifted(s_, 1));
-    DrawChart(s_.StartingIndex, s_.EndingIndex);
+    q->DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
-void Plotvane::stepForward()
+void PlotvanePrivate::stepForward()
 {
     if (s_.StartingIndex == 1)
         timerForward_->stop(); // at the newest day
     else
         setWindow(s_, shifted(s_, -1));
-    DrawChart(s_.StartingIndex, s_.EndingIndex);
+    q->DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
 void Plotvane::GoOneDayBackward()
 {
-    rt::endSilentlyOnError([this] { stepBackward(); });
+    rt::endSilentlyOnError([this] { d_->stepBackward(); });
 }
 
 void Plotvane::GoOneDayForward()
 {
-    rt::endSilentlyOnError([this] { stepForward(); });
+    rt::endSilentlyOnError([this] { d_->stepForward(); });
 }
 
 void Plotvane::ZoomIn()
 {
     // Zooming in stops at 11 or 12 days shown.
     rt::skipOnError([this] {
-        if (rt::isub(s_.EndingIndex, s_.StartingIndex) >= 12) {
-            s_.StartingIndex = rt::iadd(s_.StartingIndex, 1);
-            s_.EndingIndex = rt::isub(s_.EndingIndex, 1);
+        if (rt::isub(d_->s_.EndingIndex, d_->s_.StartingIndex) >= 12) {
+            d_->s_.StartingIndex = rt::iadd(d_->s_.StartingIndex, 1);
+            d_->s_.EndingIndex = rt::isub(d_->s_.EndingIndex, 1);
         }
     });
-    rereadWindowDates(s_);
-    rt::skipOnError([this] { DrawChart(s_.StartingIndex, s_.EndingIndex); });
+    rereadWindowDates(d_->s_);
+    rt::skipOnError([this] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 void Plotvane::ZoomOut()
 {
     // Each end grows on its own until it reaches its end of the series.
-    if (s_.EndingIndex < s_.EndingIndexLimit)
-        s_.EndingIndex = rt::iadd(s_.EndingIndex, 1);
-    if (s_.StartingIndex > 1)
-        s_.StartingIndex = rt::isub(s_.StartingIndex, 1);
-    rereadWindowDates(s_);
-    rt::skipOnError([this] { DrawChart(s_.StartingIndex, s_.EndingIndex); });
+    if (d_->s_.EndingIndex < d_->s_.EndingIndexLimit)
+        d_->s_.EndingIndex = rt::iadd(d_->s_.EndingIndex, 1);
+    if (d_->s_.StartingIndex > 1)
+        d_->s_.StartingIndex = rt::isub(d_->s_.StartingIndex, 1);
+    rereadWindowDates(d_->s_);
+    rt::skipOnError([this] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 } // namespace chart

@@ -1,7 +1,7 @@
 // The control's public value-range members: the host's array taken as the
 // series they scan.
 
-#include "chart/core/plotvane.h"
+#include "chart/control/plotvane_p.h"
 
 #include "chart/calc/value_ranges.h"
 #include "platform/runtime/convert.h"

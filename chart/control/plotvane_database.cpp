@@ -1,7 +1,7 @@
 // The control's members that change the quote database or the downloaded
 // quote file beside it.
 
-#include "plotvane.h"
+#include "plotvane_p.h"
 
 #include "chart/core/download_store.h"
 #include "chart/core/price_rows.h"
@@ -30,11 +30,11 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
 {
     const QString indexName = indexCompanyName(ticker_symbol);
     if (!indexName.isEmpty())
-        s_.CompanyName = indexName;
+        d_->s_.CompanyName = indexName;
 
-    db::Connection conn(s_.DataBasePath);
+    db::Connection conn(d_->s_.DataBasePath);
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {ticker_symbol.toUpper(), QStringLiteral("N/A"), s_.CompanyName});
+                 {ticker_symbol.toUpper(), QStringLiteral("N/A"), d_->s_.CompanyName});
     db::Recordset max = conn.query(QStringLiteral("SELECT MAX(ID) AS MaxStockID FROM Stock_Info_t"));
     // No row, or no value to read back (the row was not kept): no ID.
     const QString field = QStringLiteral("MaxStockID");
@@ -51,21 +51,21 @@ void Plotvane::Update()
     // The old rows go in the same transaction that stores the new ones, which
     // is kept only when the download completed with at least one row: any
     // other outcome leaves the stored history exactly as it was.
-    const rt::Integer result = download(s_.Symbol.toUpper(), s_.ID, StoreMode::Replace);
+    const rt::Integer result = d_->download(d_->s_.Symbol.toUpper(), d_->s_.ID, StoreMode::Replace);
     if (result == 5)
-        message(notAvailableText(s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+        d_->message(PlotvanePrivate::notAvailableText(d_->s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
     else
-        setSymbol(s_.Symbol);
+        setSymbol(d_->s_.Symbol);
 }
 
 void Plotvane::RemoveData()
 {
     std::unique_ptr<db::Connection> conn;
-    rt::skipOnError([&] { conn = std::make_unique<db::Connection>(s_.DataBasePath); });
+    rt::skipOnError([&] { conn = std::make_unique<db::Connection>(d_->s_.DataBasePath); });
     rt::skipOnError([&] {
         if (!conn)
             rt::raiseError(rt::ErrObjectRequired);
-        removePriceRows(*conn, s_.ID);
+        removePriceRows(*conn, d_->s_.ID);
     });
     rt::skipOnError([&] {
         if (conn)
@@ -75,7 +75,7 @@ void Plotvane::RemoveData()
 
 void Plotvane::DeleteDataFile()
 {
-    deleteQuoteFileBeside(s_.DataBasePath, s_.Symbol);
+    deleteQuoteFileBeside(d_->s_.DataBasePath, d_->s_.Symbol);
 }
 
 } // namespace chart

@@ -1,9 +1,9 @@
 // The pop-up menu tree of the control: item names and captions. What each
-// item does belongs to the interaction code (chart/interact/menu_clicks.cpp).
+// item does belongs to menu_clicks.cpp beside it.
 
-#include "plotvane.h"
+#include "plotvane_p.h"
 
-#include "chart/core/popup_menu_items.h"
+#include "chart/control/popup_menu_items.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,9 +29,9 @@ void addItem(QMenu *menu, const QString &name, const QString &caption)
 
 } // namespace
 
-void Plotvane::buildPopupMenu()
+void PlotvanePrivate::buildPopupMenu()
 {
-    mnuPopup_ = new QMenu(QStringLiteral("mnuPopup"), this);
+    mnuPopup_ = new QMenu(QStringLiteral("mnuPopup"), q);
     mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
 
     QMenu *style = addSubmenu(mnuPopup_, QStringLiteral("mnuPopupChartStyle"), QStringLiteral("Chart Style"));

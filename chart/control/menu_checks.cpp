@@ -1,6 +1,6 @@
 #include "menu_checks.h"
 
-#include "chart/core/popup_menu_items.h"
+#include "chart/control/popup_menu_items.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
 

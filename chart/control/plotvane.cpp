@@ -1,9 +1,9 @@
-#include "plotvane.h"
+#include "plotvane_p.h"
 
-#include "chart/core/pic_chart.h"
+#include "chart/control/menu_clicks.h"
+#include "chart/control/mouse_handling.h"
+#include "chart/control/pic_chart.h"
 #include "chart/draw/draw_chart.h"
-#include "chart/interact/menu_clicks.h"
-#include "chart/interact/mouse_handling.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
@@ -43,23 +43,23 @@ rt::Long tickCount()
 }
 } // namespace
 
-Plotvane::Plotvane(QWidget *parent) : QWidget(parent)
+Plotvane::Plotvane(QWidget *parent) : QWidget(parent), d_(std::make_unique<PlotvanePrivate>(this))
 {
     setObjectName(QStringLiteral("Plotvane"));
     resize(449, 362); // 6735 x 5430 twips at design time
-    picChart_ = new PicChart(this);
-    timerBackward_ = new IntervalTimer(this);
-    timerBackward_->setObjectName(QStringLiteral("TimerBackward"));
-    timerForward_ = new IntervalTimer(this);
-    timerForward_->setObjectName(QStringLiteral("TimerForward"));
-    connectScrollTimers();
-    buildPopupMenu();
+    d_->picChart_ = new PicChart(this);
+    d_->timerBackward_ = new IntervalTimer(this);
+    d_->timerBackward_->setObjectName(QStringLiteral("TimerBackward"));
+    d_->timerForward_ = new IntervalTimer(this);
+    d_->timerForward_->setObjectName(QStringLiteral("TimerForward"));
+    d_->connectScrollTimers();
+    d_->buildPopupMenu();
     interact::connectMouseHandling(*this);
     interact::connectPopupMenu(*this);
-    startUp();
+    d_->startUp();
 }
 
-void Plotvane::startUp()
+void PlotvanePrivate::startUp()
 {
     s_.ChartType = Candlestick;
     s_.BKGcolor = rt::textToLong(setting(QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
@@ -77,20 +77,20 @@ Plotvane::~Plotvane()
 {
     try {
         settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
-                              QString::number(s_.BKGcolor));
+                              QString::number(d_->s_.BKGcolor));
     } catch (const rt::RuntimeError &) {
         // A destructor must not throw; the colour is simply not kept.
     }
 }
 
-surface::Surface &Plotvane::chartSurface()
+surface::Surface &PlotvanePrivate::chartSurface()
 {
     if (overrideSurface_)
         return *overrideSurface_;
     return picChart_->surface();
 }
 
-void Plotvane::setChartSurface(std::unique_ptr<surface::Surface> s)
+void PlotvanePrivate::setChartSurface(std::unique_ptr<surface::Surface> s)
 {
     overrideSurface_ = std::move(s);
 }
@@ -98,10 +98,10 @@ void Plotvane::setChartSurface(std::unique_ptr<surface::Surface> s)
 void Plotvane::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    picChart_->place(0, 0, width(), height());
+    d_->picChart_->place(0, 0, width(), height());
     // Qt's event loop must never see a run-time error: a failing drawing only
     // ends the resize handling, with the picture already moved.
-    rt::skipOnError([&] { DrawChart(s_.StartingIndex, s_.EndingIndex); });
+    rt::skipOnError([&] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 void Plotvane::DrawChart(qint16 start_index, qint16 end_index)
@@ -109,30 +109,30 @@ void Plotvane::DrawChart(qint16 start_index, qint16 end_index)
     // What was drawn is shown also when the drawing stops at a failure: it
     // stays on the picture, and a step, a zoom or a held scroll button must
     // not leave the screen on the chart before.
-    const auto show = qScopeGuard([this] { picChart_->update(); });
-    draw::DrawChart(s_, chartSurface(), start_index, end_index);
+    const auto show = qScopeGuard([this] { d_->picChart_->update(); });
+    draw::DrawChart(d_->s_, d_->chartSurface(), start_index, end_index);
 }
 
 void Plotvane::Refresh()
 {
-    s_.ChartColors.Load();
-    DrawChart(s_.StartingIndex, s_.EndingIndex);
+    d_->s_.ChartColors.Load();
+    DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex);
 }
 
 void Plotvane::ClearBuysSells()
 {
-    s_.BuyDates.clear();
-    s_.SellDates.clear();
+    d_->s_.BuyDates.clear();
+    d_->s_.SellDates.clear();
 }
 
-QString Plotvane::capturePath()
+QString PlotvanePrivate::capturePath()
 {
     return QDir::home().filePath(QStringLiteral("tmp.bmp"));
 }
 
 void Plotvane::Capture()
 {
-    chartSurface().savePicture(capturePath());
+    d_->chartSurface().savePicture(PlotvanePrivate::capturePath());
 }
 
 void Plotvane::Delay(float sInterval)
@@ -145,14 +145,14 @@ void Plotvane::Delay(float sInterval)
     } while (tickCount() < until);
 }
 
-QList<double> Plotvane::ArrayTradingList() const { return toList<rt::DateValue, double>(s_.Series.TradingDates); }
-QList<float> Plotvane::ArrayOpenList() const { return toList<rt::Single, float>(s_.Series.OpenPrices); }
-QList<float> Plotvane::ArrayHighList() const { return toList<rt::Single, float>(s_.Series.HighPrices); }
-QList<float> Plotvane::ArrayLowList() const { return toList<rt::Single, float>(s_.Series.LowPrices); }
-QList<float> Plotvane::ArrayCloseList() const { return toList<rt::Single, float>(s_.Series.ClosePrices); }
-QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32>(s_.Series.TradingVolumes); }
+QList<double> Plotvane::ArrayTradingList() const { return toList<rt::DateValue, double>(d_->s_.Series.TradingDates); }
+QList<float> Plotvane::ArrayOpenList() const { return toList<rt::Single, float>(d_->s_.Series.OpenPrices); }
+QList<float> Plotvane::ArrayHighList() const { return toList<rt::Single, float>(d_->s_.Series.HighPrices); }
+QList<float> Plotvane::ArrayLowList() const { return toList<rt::Single, float>(d_->s_.Series.LowPrices); }
+QList<float> Plotvane::ArrayCloseList() const { return toList<rt::Single, float>(d_->s_.Series.ClosePrices); }
+QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32>(d_->s_.Series.TradingVolumes); }
 
-ui::Answer Plotvane::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
+ui::Answer PlotvanePrivate::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
 {
     return ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
 }

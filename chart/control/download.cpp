@@ -2,14 +2,14 @@
 // and append them to the quote database, telling the host when it starts and
 // ends.
 
-#include "plotvane.h"
+#include "plotvane_p.h"
 
+#include "chart/control/host_access.h"
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
 #include "chart/core/download_history.h"
 #include "chart/core/download_store.h"
 #include "chart/core/file_symbol.h"
-#include "chart/core/host_access.h"
 #include "chart/core/service_choice.h"
 #include "platform/db/database.h"
 #include "platform/runtime/convert.h"
@@ -58,26 +58,26 @@ rt::Integer serverSetting()
 
 } // namespace
 
-QString Plotvane::notAvailableText(const QString &symbol)
+QString PlotvanePrivate::notAvailableText(const QString &symbol)
 {
     return QStringLiteral("Historical quotes for symbol [") + symbol + QStringLiteral("] are not available");
 }
 
 qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
 {
-    return download(ticker_symbol, StockID, StoreMode::Append);
+    return d_->download(ticker_symbol, StockID, StoreMode::Append);
 }
 
-qint16 Plotvane::download(const QString &ticker_symbol, qint32 StockID, StoreMode mode)
+qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, StoreMode mode)
 {
     try {
-        if (toInteger(hostProperty(this, "EXEversionRevision")) <= kLastHostWithoutDownload)
+        if (toInteger(hostProperty(q, "EXEversionRevision")) <= kLastHostWithoutDownload)
             return 0;
     } catch (const rt::RuntimeError &) {
-        emit DownloadComplete();
+        emit q->DownloadComplete();
         return 0;
     }
-    emit DownloadInitiated();
+    emit q->DownloadInitiated();
 
     QString symbol = ticker_symbol;
     QString quoteFile; // the downloaded file, once it is written
@@ -98,15 +98,15 @@ qint16 Plotvane::download(const QString &ticker_symbol, qint32 StockID, StoreMod
         symbol = symbolFromFileForm(fileForm);
         storeDownload(conn, quotes, symbol, StockID, mode);
         conn.close();
-        emit DownloadComplete();
+        emit q->DownloadComplete();
     } catch (const rt::RuntimeError &) {
         removeDownloadedFile(quoteFile);
-        emit DownloadComplete();
+        emit q->DownloadComplete();
         return 0;
     }
 
     removeDownloadedFile(quoteFile);
-    emit DownloadComplete();
+    emit q->DownloadComplete();
     return 1;
 }
 

@@ -1,10 +1,10 @@
 #include "mouse_handling.h"
 
-#include "chart/core/pic_chart.h"
-#include "chart/core/plotvane.h"
+#include "chart/control/menu_checks.h"
+#include "chart/control/pic_chart.h"
+#include "chart/control/plotvane_p.h"
 #include "chart/draw/draw_chart.h"
 #include "chart/interact/cross_hair.h"
-#include "chart/interact/menu_checks.h"
 #include "chart/interact/readout.h"
 
 #include <QMenu>
@@ -22,14 +22,14 @@ bool onScrollButtonRow(const draw::ChartLayout &l, double y) { return l.dateRule
 // The widget pixel of a point in twips, where the tool-tip and the menu open.
 QPoint pixelAt(const draw::ChartLayout &l, float x, float y) { return QPoint(int(x / l.tppX), int(y / l.tppY)); }
 
-void showChanges(Plotvane &c, const PictureChanges &changes)
+void showChanges(PlotvanePrivate &c, const PictureChanges &changes)
 {
     for (const QRect &r : changes.rects())
         c.picChart()->update(r);
 }
 
 // The tool-tip follows the pointer: a tip already on show changes with it.
-void setToolTip(Plotvane &c, const QString &text, float x, float y)
+void setToolTip(PlotvanePrivate &c, const QString &text, float x, float y)
 {
     PicChart *pic = c.picChart();
     if (pic->toolTip() == text)
@@ -43,7 +43,7 @@ void setToolTip(Plotvane &c, const QString &text, float x, float y)
 
 } // namespace
 
-void MouseDown(Plotvane &c, rt::Integer button, float x, float y)
+void MouseDown(PlotvanePrivate &c, rt::Integer button, float x, float y)
 {
     ChartState &s = c.state();
     surface::Surface &picture = c.chartSurface();
@@ -70,7 +70,7 @@ void MouseDown(Plotvane &c, rt::Integer button, float x, float y)
     showChanges(c, changes);
 }
 
-void MouseMove(Plotvane &c, rt::Integer buttons, float x, float y)
+void MouseMove(PlotvanePrivate &c, rt::Integer buttons, float x, float y)
 {
     ChartState &s = c.state();
     surface::Surface &picture = c.chartSurface();
@@ -93,7 +93,7 @@ void MouseMove(Plotvane &c, rt::Integer buttons, float x, float y)
     showChanges(c, changes);
 }
 
-void MouseUp(Plotvane &c, rt::Integer button, float x, float y)
+void MouseUp(PlotvanePrivate &c, rt::Integer button, float x, float y)
 {
     c.TimerForward()->setTickInterval(0);
     c.TimerBackward()->setTickInterval(0);
@@ -112,16 +112,17 @@ void MouseUp(Plotvane &c, rt::Integer button, float x, float y)
     c.mnuPopup()->exec(c.picChart()->mapToGlobal(pixelAt(l, x, y)));
 }
 
-void connectMouseHandling(Plotvane &c)
+void connectMouseHandling(Plotvane &control)
 {
+    PlotvanePrivate &c = PlotvanePrivate::get(control);
     PicChart *pic = c.picChart();
-    QObject::connect(pic, &PicChart::MouseDown, &c, [&c](rt::Integer button, rt::Integer, float x, float y) {
+    QObject::connect(pic, &PicChart::MouseDown, &control, [&c](rt::Integer button, rt::Integer, float x, float y) {
         rt::endSilentlyOnError([&] { MouseDown(c, button, x, y); });
     });
-    QObject::connect(pic, &PicChart::MouseMove, &c, [&c](rt::Integer buttons, rt::Integer, float x, float y) {
+    QObject::connect(pic, &PicChart::MouseMove, &control, [&c](rt::Integer buttons, rt::Integer, float x, float y) {
         rt::endSilentlyOnError([&] { MouseMove(c, buttons, x, y); });
     });
-    QObject::connect(pic, &PicChart::MouseUp, &c, [&c](rt::Integer button, rt::Integer, float x, float y) {
+    QObject::connect(pic, &PicChart::MouseUp, &control, [&c](rt::Integer button, rt::Integer, float x, float y) {
         rt::endSilentlyOnError([&] { MouseUp(c, button, x, y); });
     });
 }

@@ -11,14 +11,15 @@
 
 namespace chart {
 class Plotvane;
+class PlotvanePrivate;
 }
 
 namespace chart::interact {
 
 // x and y in twips; button 1 left, 2 right, 4 middle; buttons a bit set of them.
-void MouseDown(Plotvane &c, rt::Integer button, float x, float y);
-void MouseMove(Plotvane &c, rt::Integer buttons, float x, float y);
-void MouseUp(Plotvane &c, rt::Integer button, float x, float y);
+void MouseDown(PlotvanePrivate &c, rt::Integer button, float x, float y);
+void MouseMove(PlotvanePrivate &c, rt::Integer buttons, float x, float y);
+void MouseUp(PlotvanePrivate &c, rt::Integer button, float x, float y);
 
 // Lets the picture's mouse events reach the three handlers. A failure that
 // ends a handler goes no further: Qt's event loop never sees it.
