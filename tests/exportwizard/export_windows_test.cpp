@@ -238,7 +238,8 @@ TEST_F(WindowsTest, UnreadableSavedSetIsReportedAndTheWizardStaysOpen)
     click(wz.frmSelectCompanies.chUseSaveSettings);
     wz.frmSelectCompanies.lstSettings->setCurrentRow(0);
     click(wz.frmSelectCompanies.butNext);
-    EXPECT_EQ(messages(), QStringList{"histdump: Type mismatch"});
+    EXPECT_EQ(messages(), QStringList{"histdump: The saved settings \"Broken\" cannot be used: the value \"\" of "
+                                      "\"ListIndexDateFormat\" is not a number."});
     EXPECT_TRUE(wz.frmSelectCompanies.isVisible());
     EXPECT_EQ(ends, 0);
 }
