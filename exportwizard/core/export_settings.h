@@ -25,6 +25,9 @@ public:
     // Registers the name in "Export\NamesOfSettings" and writes every key.
     void Save(const QString &setName) const;
     // Reads the set; dBegin and dEnd only for Filter 2, the years list only for 3.
+    // A set holding a value Save does not write (no number, a position outside
+    // its list, a date the locale does not read) is refused with type mismatch
+    // (13) naming the set, the key and the value; nothing is changed then.
     void Read(const QString &setName);
 
 private:

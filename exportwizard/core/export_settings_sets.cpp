@@ -3,9 +3,9 @@
 
 #include "export_settings.h"
 
-#include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
 #include "wizardshared/named_sets.h"
+#include "wizardshared/set_reader.h"
 
 namespace exportwizard {
 
@@ -14,11 +14,10 @@ using wizardshared::exportSets;
 
 namespace {
 
-// A key read without a default that is missing reads as empty text, which is
-// no number and fails with type mismatch (13).
-rt::Integer readInteger(const QString &setName, const QString &key, const QString &def = QString())
+// The last position of a page's list.
+int lastPosition(const QStringList &items)
 {
-    return rt::textToInteger(exportSets().read(setName, key, def));
+    return int(items.size()) - 1;
 }
 
 } // namespace
@@ -43,20 +42,44 @@ void clsExportSettings::Save(const QString &setName) const
 
 void clsExportSettings::Read(const QString &setName)
 {
-    idxDateFormat = readInteger(setName, QStringLiteral("ListIndexDateFormat"));
-    idxDateSep = readInteger(setName, QStringLiteral("ListIndexDateSepearator"));
-    idxDataSep = readInteger(setName, QStringLiteral("ListIndexDataSepearator"));
-    idxSignDelimited = readInteger(setName, QStringLiteral("ListIndexSignDelimited"));
+    // Everything is read and checked first, then assigned, so a refused set
+    // leaves the object as it was. Save writes positions within the page's
+    // lists (the years list alone may have none, -1, after typed text); any
+    // other position would export lines without separators or dates.
+    wizardshared::SetReader in(exportSets(), setName);
+    const rt::Integer dateFormat =
+        in.number(QStringLiteral("ListIndexDateFormat"), QString(), 0, lastPosition(dateFormatItems()));
+    const rt::Integer dateSep =
+        in.number(QStringLiteral("ListIndexDateSepearator"), QString(), 0, lastPosition(dateSeparatorItems()));
+    const rt::Integer dataSep =
+        in.number(QStringLiteral("ListIndexDataSepearator"), QString(), 0, lastPosition(separatorItems()));
+    const rt::Integer signDelimited = in.number(QStringLiteral("ListIndexSignDelimited"), QString(), -32768, 32767);
+    std::array<rt::Integer, DataFieldCount> fields{};
     for (int i = 0; i < DataFieldCount; ++i)
-        idxField[i] = readInteger(setName, dataFieldKey(i), QStringLiteral("0"));
-    mFilter = readInteger(setName, QStringLiteral("Filter"));
-    mOutputFolder = exportSets().read(setName, QStringLiteral("OutputFolder"));
-    if (mFilter == 2) {
-        mBegin = rt::textToDate(exportSets().read(setName, QStringLiteral("dBegin")));
-        mEnd = rt::textToDate(exportSets().read(setName, QStringLiteral("dEnd")));
-    } else if (mFilter == 3) {
-        idxYears = readInteger(setName, QStringLiteral("ListIndexYearsSelector"), QStringLiteral("0"));
+        fields[i] = in.number(dataFieldKey(i), QStringLiteral("0"), 0, lastPosition(dataFieldItems()));
+    // Options other than 1 to 3 select nothing on the page.
+    const rt::Integer filter = in.number(QStringLiteral("Filter"), QString(), -32768, 32767);
+    const QString outputFolder = exportSets().read(setName, QStringLiteral("OutputFolder"));
+    rt::DateValue begin = mBegin;
+    rt::DateValue end = mEnd;
+    rt::Integer years = idxYears;
+    if (filter == 2) {
+        begin = in.date(QStringLiteral("dBegin"), QString());
+        end = in.date(QStringLiteral("dEnd"), QString());
+    } else if (filter == 3) {
+        years = in.number(QStringLiteral("ListIndexYearsSelector"), QStringLiteral("0"), -1, lastPosition(yearsItems()));
     }
+
+    idxDateFormat = dateFormat;
+    idxDateSep = dateSep;
+    idxDataSep = dataSep;
+    idxSignDelimited = signDelimited;
+    idxField = fields;
+    mFilter = filter;
+    mOutputFolder = outputFolder;
+    mBegin = begin;
+    mEnd = end;
+    idxYears = years;
 }
 
 } // namespace exportwizard

@@ -2,9 +2,8 @@
 
 #include "import_settings.h"
 
-#include "platform/runtime/convert.h"
-#include "platform/runtime/errors.h"
 #include "wizardshared/named_sets.h"
+#include "wizardshared/set_reader.h"
 
 namespace importwizard {
 
@@ -17,47 +16,6 @@ QString switchText(bool on)
 {
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
-
-// Reads the keys of one set, refusing a value that is not what Save writes.
-class SetReader {
-public:
-    explicit SetReader(const QString &setName) : setName_(setName) {}
-
-    bool switchValue(const QString &key, const QString &def)
-    {
-        const QString text = importSets().read(setName_, key, def);
-        try {
-            return rt::textToSwitch(text) != rt::SwitchOff;
-        } catch (const rt::RuntimeError &) {
-            refuse(key, text, QStringLiteral("not True or False"));
-        }
-    }
-
-    // A whole number from low to high.
-    rt::Integer number(const QString &key, const QString &def, int low, int high)
-    {
-        const QString text = importSets().read(setName_, key, def);
-        rt::Integer value = 0;
-        try {
-            value = rt::textToInteger(text);
-        } catch (const rt::RuntimeError &) {
-            refuse(key, text, QStringLiteral("not a number"));
-        }
-        if (value < low || value > high)
-            refuse(key, text, QStringLiteral("not a choice of the settings page"));
-        return value;
-    }
-
-private:
-    [[noreturn]] void refuse(const QString &key, const QString &text, const QString &why) const
-    {
-        rt::raiseError(rt::ErrTypeMismatch,
-                       QStringLiteral("The saved settings \"%1\" cannot be used: the value \"%2\" of \"%3\" is %4.")
-                           .arg(setName_, text, key, why));
-    }
-
-    QString setName_;
-};
 
 } // namespace
 
@@ -80,7 +38,7 @@ void clsImportSettings::Read(const QString &SetName)
 {
     // Everything is read and checked first, then assigned, so a refused set
     // leaves the object as it was.
-    SetReader in(SetName);
+    wizardshared::SetReader in(importSets(), SetName);
     const bool useFileName = in.switchValue(QStringLiteral("UseFileName"), QStringLiteral("False"));
     const bool getCN = in.switchValue(QStringLiteral("GetCNFromInternet"), QStringLiteral("False"));
     const rt::Integer dateFormat = in.number(QStringLiteral("ListIndexDateFormat"), QString(), -1, 5);

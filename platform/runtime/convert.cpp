@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "errors.h"
+#include "locale_date_text.h"
 
 #include <QList>
 #include <QLocale>
@@ -383,7 +384,10 @@ Integer textToSwitch(const QString &text)
 
 DateValue textToDate(const QString &text)
 {
-    const QList<Token> tokens = tokenize(text.trimmed());
+    const QString trimmed = text.trimmed();
+    if (const auto value = readLocaleDateText(trimmed))
+        return *value;
+    const QList<Token> tokens = tokenize(trimmed);
     const qsizetype timeAt = timeStart(tokens);
     const auto fields = dateFields(tokens, timeAt);
     if (!fields || (fields->isEmpty() && timeAt == tokens.size()))

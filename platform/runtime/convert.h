@@ -23,8 +23,10 @@ Long textToLong(const QString &text);
 // "False" and for zero.
 Integer textToSwitch(const QString &text);
 
-// A date with an optional time of day. The date is three fields separated by
-// blanks or any of "/-.," (or the locale's date separator):
+// A date with an optional time of day. A text in one of the forms dateText
+// writes in the default locale reads as what was written (readLocaleDateText),
+// whatever the locale's digits, marks and time words. Any other date is three
+// fields separated by blanks or any of "/-.," (or the locale's date separator):
 // - three numbers: year first when the first has three or more digits
 //   ("2012-06-15"), otherwise in the order of the locale's short date, or when
 //   that gives no valid date month-day-year, then day-month-year;

@@ -1,5 +1,6 @@
 #include "dates.h"
 
+#include "date_pattern.h"
 #include "errors.h"
 
 #include <QList>
@@ -96,45 +97,6 @@ CalendarDay calendarDay(std::int64_t day)
 QDate calendarDate(std::int64_t day)
 {
     return QDate::fromJulianDay(day + EpochJulianDay);
-}
-
-// A locale date or time pattern cut into fields (runs of one unquoted letter)
-// and the literal text between them (kept as written, quotes included).
-struct PatternPart {
-    QString text;
-    bool field;
-};
-
-QList<PatternPart> splitPattern(const QString &pattern)
-{
-    QList<PatternPart> parts;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (!quoted && c.isLetter()) {
-            qsizetype end = i;
-            while (end < pattern.size() && pattern[end] == c)
-                ++end;
-            parts.append({pattern.mid(i, end - i), true});
-            i = end;
-            continue;
-        }
-        if (c == u'\'')
-            quoted = !quoted;
-        if (parts.isEmpty() || parts.last().field)
-            parts.append({QString(), false});
-        parts.last().text += c;
-        ++i;
-    }
-    return parts;
-}
-
-QString joinPattern(const QList<PatternPart> &parts)
-{
-    QString out;
-    for (const auto &p : parts)
-        out += p.text;
-    return out;
 }
 
 QString shortLocalePattern()
@@ -296,16 +258,39 @@ QString shortDateOrder()
     return order.size() == 3 ? order : QStringLiteral("MDY");
 }
 
+namespace {
+
+// Drops the blanks and the marks that frame a time-zone name from the end of
+// the literal before it or the start of the literal after it.
+void dropZoneFrame(QString &literal, bool fromEnd, const QString &marks)
+{
+    const auto framing = [&](QChar c) { return c.isSpace() || marks.contains(c); };
+    while (!literal.isEmpty() && framing(fromEnd ? literal.back() : literal.front()))
+        literal.remove(fromEnd ? literal.size() - 1 : 0, 1);
+}
+
+} // namespace
+
 QString longTimePattern()
 {
-    QList<PatternPart> parts = splitPattern(QLocale().timeFormat(QLocale::LongFormat));
+    // The zone name goes with what frames it: "H:mm:ss (t)" gives "H:mm:ss",
+    // not "H:mm:ss()", and "h:mm:ss AP, t" gives "h:mm:ss AP".
     QList<PatternPart> kept;
-    for (const auto &p : parts) {
+    bool afterZone = false;
+    for (PatternPart p : splitPattern(QLocale().timeFormat(QLocale::LongFormat))) {
         if (p.field && p.text[0] == u't') {
             if (!kept.isEmpty() && !kept.last().field)
-                kept.last().text = kept.last().text.trimmed();
+                dropZoneFrame(kept.last().text, true, QStringLiteral(",(["));
+            afterZone = true;
             continue;
         }
+        if (afterZone && !p.field)
+            dropZoneFrame(p.text, false, QStringLiteral(")]"));
+        afterZone = false;
+        // QLocale writes the day period "B" ("Bh:mm:ss") as the letter itself,
+        // which would leave a 12-hour time without its half of the day.
+        if (p.field && p.text == u"B")
+            p.text = QStringLiteral("AP");
         kept.append(p);
     }
     return joinPattern(kept).trimmed();

@@ -96,28 +96,108 @@ TEST(ExportSettings, RangeChoiceShownAgainOnThePage)
     }
 }
 
-TEST(ExportSettings, SavedSetsRoundTrip)
+TEST(ExportSettings, SavedSetsRoundTripInEveryLocale)
 {
-    for (const char *locale : {"en_US", "de_DE"}) {
+    // The pickers are saved as the locale's date text: digits, marks and time
+    // words of each locale read back to the same day and time of day.
+    const struct { rt::DateValue begin, end; } pickers[] = {
+        {rt::dateSerial(2001, 2, 3) + rt::timeSerial(10, 30, 15), rt::dateSerial(2002, 2, 3)}, // To at midnight
+        {rt::dateSerial(2008, 3, 5) + rt::timeSerial(13, 45, 10), rt::dateSerial(2008, 12, 31) + rt::timeSerial(23, 59, 59)},
+    };
+    for (const char *locale : {"C", "en_US", "de_DE", "es_ES", "fi_FI", "ja_JP", "ko_KR", "th_TH", "ar_EG", "fa_IR"}) {
         testenv::LocaleGuard guard(locale);
-        ExportForm page = pageOf(2, 0, 0); // Tab, DD/MM/YY, "."
-        page.range = RangeOption::FromTo;
-        page.dBegin = rt::dateSerial(2001, 2, 3) + rt::timeSerial(10, 30, 15);
-        page.dEnd = rt::dateSerial(2002, 2, 3); // midnight
-        page.txtOutputFolder.clear();
-        clsExportSettings saved;
-        saved.GetFromForm(page);
-        saved.Save(QStringLiteral("Tabbed"));
+        for (const auto &range : pickers) {
+            ExportForm page = pageOf(2, 0, 0); // Tab, DD/MM/YY, "."
+            page.range = RangeOption::FromTo;
+            page.dBegin = range.begin;
+            page.dEnd = range.end;
+            page.txtOutputFolder.clear();
+            clsExportSettings saved;
+            saved.GetFromForm(page);
+            saved.Save(QStringLiteral("Tabbed"));
 
-        clsExportSettings read;
-        read.Read(QStringLiteral("Tabbed"));
-        ExportForm shown = pageOf(1, 1, 1);
-        read.SetToForm(shown);
-        EXPECT_EQ(shown, page) << locale;
-        read.GetFromForm(shown);
-        EXPECT_EQ(read.SignDelimited, QStringLiteral("\t"));
-        EXPECT_EQ(read.DateFormat, QStringLiteral("dd.mm.yy"));
+            clsExportSettings read;
+            EXPECT_EQ(testenv::errorNumberOf([&] { read.Read(QStringLiteral("Tabbed")); }), 0) << locale;
+            ExportForm shown = pageOf(1, 1, 1);
+            read.SetToForm(shown);
+            EXPECT_EQ(shown, page) << locale << " " << range.begin;
+            read.GetFromForm(shown);
+            EXPECT_EQ(read.SignDelimited, QStringLiteral("\t"));
+            EXPECT_EQ(read.DateFormat, QStringLiteral("dd.mm.yy"));
+        }
     }
+}
+
+TEST(ExportSettings, HandEditedSetIsRefusedWholeAndChangesNothing)
+{
+    const QString section = QStringLiteral("Export\\Edited");
+    ExportForm page = pageOf(1, 1, 1);
+    page.range = RangeOption::FromTo;
+    page.dBegin = rt::dateSerial(2007, 3, 5) + rt::timeSerial(9, 15, 0);
+    page.dEnd = rt::dateSerial(2008, 3, 5);
+    clsExportSettings saved;
+    saved.GetFromForm(page);
+    saved.Save(QStringLiteral("Edited"));
+    const auto storedBefore = settings::GetAllSettings(settings::appName(), section);
+    const auto stored = [&](const QString &key) {
+        for (const auto &[k, v] : storedBefore) {
+            if (k == key)
+                return v;
+        }
+        return QString();
+    };
+
+    // Each value is what Save never writes; Filter is set where the key is read.
+    const struct { const char *key, *value, *filter; } cases[] = {
+        {"ListIndexDataSepearator", "9", "2"},  // the list has 4 entries
+        {"ListIndexDataSepearator", "-1", "2"}, // no separator at all
+        {"ListIndexDateFormat", "4", "2"},
+        {"ListIndexDateFormat", "", "2"},
+        {"ListIndexDateSepearator", "3", "2"},
+        {"ListIndexDataField7", "9", "2"},
+        {"ListIndexDataField0", "one", "2"},
+        {"ListIndexSignDelimited", "x", "2"},
+        {"Filter", "2.5.1", "2"},
+        {"ListIndexYearsSelector", "5", "3"},
+        {"dBegin", "32/13/2008", "2"},
+        {"dEnd", "", "2"},
+    };
+    for (const auto &c : cases) {
+        clsExportSettings s;
+        s.Read(QStringLiteral("Edited"));
+        ExportForm before = pageOf(0, 0, 0);
+        s.SetToForm(before);
+
+        const QString key = QString::fromLatin1(c.key);
+        const QString value = QString::fromLatin1(c.value);
+        settings::SaveSetting(settings::appName(), section, QStringLiteral("Filter"), QString::fromLatin1(c.filter));
+        settings::SaveSetting(settings::appName(), section, key, value);
+        QString description;
+        try {
+            s.Read(QStringLiteral("Edited"));
+        } catch (const rt::RuntimeError &e) {
+            EXPECT_EQ(e.number(), rt::ErrTypeMismatch) << c.key;
+            description = e.description();
+        }
+        EXPECT_TRUE(description.startsWith(QStringLiteral("The saved settings \"Edited\" cannot be used: the value \"") +
+                                           value + QStringLiteral("\" of \"") + key + u'"'))
+            << description.toStdString();
+        ExportForm after = pageOf(0, 0, 0);
+        s.SetToForm(after);
+        EXPECT_EQ(after, before) << c.key << "=" << c.value;
+
+        for (const QString &k : {key, QStringLiteral("Filter")})
+            settings::SaveSetting(settings::appName(), section, k, stored(k));
+    }
+    EXPECT_EQ(settings::GetAllSettings(settings::appName(), section), storedBefore);
+    // Typed text in the years list (no position) is a choice Save writes.
+    settings::SaveSetting(settings::appName(), section, QStringLiteral("Filter"), QStringLiteral("3"));
+    settings::SaveSetting(settings::appName(), section, QStringLiteral("ListIndexYearsSelector"), QStringLiteral("-1"));
+    clsExportSettings s;
+    s.Read(QStringLiteral("Edited"));
+    ExportForm shown = pageOf(0, 0, 0);
+    s.SetToForm(shown);
+    EXPECT_EQ(shown.cbYearsSelector, -1);
 }
 
 TEST(ExportSettings, SaveWritesEveryKeyInOrderAndListsEachNameOnce)

@@ -228,6 +228,31 @@ TEST_F(WindowsTest, SavedSetIsAppliedOnlyWhenHighlighted)
     EXPECT_EQ(p.lstSettings->count(), 0);
 }
 
+TEST_F(WindowsTest, SavedFromSetShowsBothPickersWithTheirTimesInTheLocale)
+{
+    testenv::LocaleGuard locale("ja_JP"); // "2008/03/05 13時45分10秒"
+    addPrice(addSymbol("A"), rt::dateSerial(2008, 1, 1));
+    ExportForm saved = presetForm(appPath, rt::dateSerial(2008, 1, 1));
+    saved.range = RangeOption::FromTo;
+    saved.dBegin = rt::dateSerial(2008, 3, 5) + rt::timeSerial(13, 45, 10);
+    saved.dEnd = rt::dateSerial(2009, 1, 2);
+    clsExportSettings set;
+    set.GetFromForm(saved);
+    set.Save("Spring");
+
+    ExportWizard &wz = start();
+    tick(0);
+    click(wz.frmSelectCompanies.chUseSaveSettings);
+    wz.frmSelectCompanies.lstSettings->setCurrentRow(0);
+    click(wz.frmSelectCompanies.butNext);
+    EXPECT_EQ(messages(), QStringList());
+    SettingsPage &s = wz.frmExportSettings;
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.opt2->isChecked());
+    EXPECT_EQ(s.dBegin->dateTime(), QDateTime(QDate(2008, 3, 5), QTime(13, 45, 10)));
+    EXPECT_EQ(s.dEnd->dateTime(), QDateTime(QDate(2009, 1, 2), QTime(0, 0)));
+}
+
 TEST_F(WindowsTest, UnreadableSavedSetIsReportedAndTheWizardStaysOpen)
 {
     settings::SaveSetting(settings::appName(), "Export\\NamesOfSettings", "1", "Broken");
@@ -238,7 +263,8 @@ TEST_F(WindowsTest, UnreadableSavedSetIsReportedAndTheWizardStaysOpen)
     click(wz.frmSelectCompanies.chUseSaveSettings);
     wz.frmSelectCompanies.lstSettings->setCurrentRow(0);
     click(wz.frmSelectCompanies.butNext);
-    EXPECT_EQ(messages(), QStringList{"histdump: Type mismatch"});
+    EXPECT_EQ(messages(), QStringList{"histdump: The saved settings \"Broken\" cannot be used: the value \"\" of "
+                                      "\"ListIndexDateFormat\" is not a number."});
     EXPECT_TRUE(wz.frmSelectCompanies.isVisible());
     EXPECT_EQ(ends, 0);
 }

@@ -141,13 +141,53 @@ TEST(Convert, TextToDateRefusesNonDates)
         EXPECT_EQ(errorNumberOf([&] { textToDate(QString::fromUtf8(text)); }), ErrTypeMismatch) << text;
 }
 
-TEST(Convert, DateTextReadsBackWithItsTimeInBothLocales)
+TEST(Convert, DateTextReadsBackInEveryLocale)
 {
-    for (const char *name : {"en_US", "de_DE"}) {
-        LocaleGuard locale(name);
-        for (double v : {41075.0, 41075.0 + (15 * 3600 + 4 * 60 + 5) / 86400.0, 10959.75, 0.25}) {
+    // 5 March 2008 at 13:45:10 as each locale writes it, digits, marks and
+    // time words included; the year is the Gregorian one in every locale.
+    const double march5 = 39512;
+    const double afternoon = (13 * 3600 + 45 * 60 + 10) / 86400.0;
+    const struct { const char *locale; const char *text; } written[] = {
+        {"C", "5 Mar 2008 13:45:10"},
+        {"en_US", "3/5/2008 1:45:10 PM"},
+        {"de_DE", "05.03.2008 13:45:10"},
+        {"es_ES", "5/3/2008 13:45:10"},
+        {"fi_FI", "5.3.2008 13.45.10"},
+        {"ja_JP", "2008/03/05 13時45分10秒"},
+        {"ko_KR", "2008. 3. 5. 오후 1시 45분 10초"},
+        {"th_TH", "5/3/2008 13 นาฬิกา 45 นาที 10 วินาที"},
+        {"ar_EG", "٥\u200F/٣\u200F/٢٠٠٨ ١:٤٥:١٠ م"},
+        {"fa_IR", "۲۰۰۸/۳/۵ ۱۳:۴۵:۱۰"},
+    };
+    // Midnight (the date alone), a morning and an evening second, a time alone
+    // on day 0 (one whose minutes and seconds also look like a month and a
+    // year), and a day before day 0.
+    const double values[] = {march5,        march5 + afternoon, march5 + 1 / 86400.0, march5 + 86399 / 86400.0,
+                             0.25,          (3600 + 2 * 60 + 3) / 86400.0,            0,
+                             -1.25,         10959.75};
+    for (const auto &c : written) {
+        LocaleGuard locale(c.locale);
+        EXPECT_EQ(dateText(march5 + afternoon), QString::fromUtf8(c.text)) << c.locale;
+        for (double v : values) {
             const QString text = dateText(v);
-            EXPECT_NEAR(textToDate(text), v, 1e-9) << name << " " << text.toStdString();
+            double got = -1;
+            EXPECT_EQ(errorNumberOf([&] { got = textToDate(text); }), 0) << c.locale << " " << text.toStdString();
+            EXPECT_NEAR(got, v, 1e-9) << c.locale << " " << text.toStdString();
+        }
+    }
+}
+
+TEST(Convert, DateTextReadsBackInAllLocalesQtKnows)
+{
+    // QLocale's own data, not the system's locales: no locale needs installing.
+    const double values[] = {39512, 39512 + (13 * 3600 + 45 * 60 + 10) / 86400.0, 39512.25, 0.75};
+    for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        LocaleGuard locale(l);
+        for (double v : values) {
+            const QString text = dateText(v);
+            double got = -1;
+            EXPECT_EQ(errorNumberOf([&] { got = textToDate(text); }), 0) << l.name().toStdString() << " " << text.toStdString();
+            EXPECT_NEAR(got, v, 1e-9) << l.name().toStdString() << " " << text.toStdString();
         }
     }
 }

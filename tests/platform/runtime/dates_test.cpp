@@ -124,6 +124,11 @@ TEST(Dates, LocaleShortDateConventions)
     const struct { const char *locale, *pattern, *separator, *order, *time; } cases[] = {
         {"en_US", "M/d/yyyy", "/", "MDY", "h:mm:ss AP"},
         {"de_DE", "dd.MM.yyyy", ".", "DMY", "HH:mm:ss"},
+        // The time-zone name leaves no brackets or comma behind.
+        {"es_ES", "d/M/yyyy", "/", "DMY", "H:mm:ss"},
+        {"sq_AL", "d.M.yyyy", ".", "DMY", "h:mm:ss AP"},
+        // The day period, which QLocale does not write, becomes AM/PM.
+        {"zh_TW", "yyyy/M/d", "/", "YMD", "APh:mm:ss"},
     };
     for (const auto &c : cases) {
         LocaleGuard locale(c.locale);
