@@ -2,9 +2,11 @@
 //
 //   qm-makedb --empty <path/hist.mdb> [--appPath <folder>]
 //   qm-makedb --sample <path/hist.mdb> <data folder> [--appPath <folder>]
+//   qm-makedb --appPath <folder>
 //
 // An existing file is never overwritten. --appPath also records the folder as
-// the installation folder ("Config"/"AppPath") in the settings store.
+// the installation folder ("Config"/"AppPath") in the settings store; alone it
+// does only that, for a database that exists already.
 
 #include "makedb.h"
 
@@ -20,7 +22,8 @@
 namespace {
 
 struct Request {
-    bool sample = false;
+    enum class Make { Nothing, Empty, Sample };
+    Make make = Make::Nothing;
     QString databasePath;
     QString dataFolder;
     QString appPath; // empty: no setting written
@@ -36,10 +39,13 @@ std::optional<Request> parseArguments(QStringList args)
         request.appPath = args[appPathAt + 1];
         args.remove(appPathAt, 2);
     }
+    if (args.isEmpty() && !request.appPath.isEmpty())
+        return request;
     if (args.size() == 2 && args[0] == QLatin1String("--empty")) {
+        request.make = Request::Make::Empty;
         request.databasePath = args[1];
     } else if (args.size() == 3 && args[0] == QLatin1String("--sample")) {
-        request.sample = true;
+        request.make = Request::Make::Sample;
         request.databasePath = args[1];
         request.dataFolder = args[2];
     } else {
@@ -52,9 +58,9 @@ std::optional<Request> parseArguments(QStringList args)
 
 void run(const Request &request)
 {
-    if (request.sample)
+    if (request.make == Request::Make::Sample)
         makedb::createSampleDatabase(request.databasePath, request.dataFolder);
-    else
+    else if (request.make == Request::Make::Empty)
         makedb::createQuoteDatabase(request.databasePath);
     if (!request.appPath.isEmpty())
         settings::SaveSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"),
@@ -64,7 +70,8 @@ void run(const Request &request)
 void printUsage()
 {
     std::fputs("usage: qm-makedb --empty <path/hist.mdb> [--appPath <folder>]\n"
-               "       qm-makedb --sample <path/hist.mdb> <data folder> [--appPath <folder>]\n",
+               "       qm-makedb --sample <path/hist.mdb> <data folder> [--appPath <folder>]\n"
+               "       qm-makedb --appPath <folder>\n",
                stderr);
 }
 
@@ -87,6 +94,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "qm-makedb: %s\n", e.what());
         return 1;
     }
-    std::printf("Created %s\n", request->databasePath.toLocal8Bit().constData());
+    if (request->make != Request::Make::Nothing)
+        std::printf("Created %s\n", request->databasePath.toLocal8Bit().constData());
     return 0;
 }

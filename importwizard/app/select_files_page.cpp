@@ -63,9 +63,13 @@ SelectFilesPage::SelectFilesPage(ImportWizard &wizard)
 
 QString SelectFilesPage::dialogFolder() const
 {
-    return settings::GetSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("AppPath"),
-                                QCoreApplication::applicationDirPath())
-           + QStringLiteral("/Import");
+    const QString programFolder = settings::GetSetting(settings::appName(), QStringLiteral("Settings"),
+                                                       QStringLiteral("AppPath"),
+                                                       QCoreApplication::applicationDirPath());
+    const QString importFolder = programFolder + QStringLiteral("/Import");
+    // The dialog cannot open in a folder that is not there; the program's
+    // folder is the nearest one the user knows.
+    return QFileInfo(importFolder).isDir() ? importFolder : programFolder;
 }
 
 void SelectFilesPage::cmdSelectFiles_Click()

@@ -40,7 +40,8 @@ private:
     void cmdSelectFiles_Click();
     void chUseSaveSettings_Click();
     void butNext_Click();
-    // The folder the file dialog starts in.
+    // The folder the file dialog starts in: the program's Import folder, or
+    // the program's folder where that has none.
     QString dialogFolder() const;
 
     ImportWizard &import_;

@@ -51,7 +51,10 @@ frmPromptSymbol::frmPromptSymbol(QWidget *parent) : QDialog(parent)
     lbl = new QLabel(Frame1);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setWordWrap(true);
-    wizardshared::placeTwips(lbl, 225, 270, 5925, 450);
+    // The question takes three lines for a long symbol (up to 20 letters) at
+    // the label's width: the label spans its frame's height, centred in it,
+    // rather than two lines' height in its middle.
+    wizardshared::placeTwips(lbl, 225, 105, 5925, 705);
 
     butOverwrite = new WrappingButton(this);
     butOverwrite->setObjectName(QStringLiteral("butOverwrite"));

@@ -8,7 +8,10 @@ namespace ui {
 
 QStringList QtFileDialogs::openFiles(const OpenFilesRequest &request)
 {
-    QFileDialog dialog(nullptr, request.title, request.folder);
+    QFileDialog dialog(nullptr, request.title);
+    // Given to the constructor, a folder that does not exist would have its
+    // last part typed into the file-name box; the request names a folder only.
+    dialog.setDirectory(request.folder);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The filter's description already names its patterns.

@@ -50,6 +50,15 @@ TEST(MakeDbProgram, SampleDatabaseAndInstallationFolder)
     EXPECT_EQ(settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath")), folder);
 }
 
+TEST(MakeDbProgram, AppPathAloneRecordsTheFolderOfAnExistingDatabase)
+{
+    const QString folder = testenv::makeTempDir();
+    const Outcome recorded = runMakeDb({QStringLiteral("--appPath"), folder});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+    EXPECT_EQ(settings::GetSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath")), folder);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
 TEST(MakeDbProgram, WrongArgumentsShowTheUsage)
 {
     const QString path = QDir(testenv::makeTempDir()).filePath(QStringLiteral("hist.mdb"));
@@ -57,7 +66,8 @@ TEST(MakeDbProgram, WrongArgumentsShowTheUsage)
                                  {QStringLiteral("--empty")},
                                  {QStringLiteral("--sample"), path},
                                  {QStringLiteral("--create"), path},
-                                 {QStringLiteral("--empty"), path, QStringLiteral("--appPath")}};
+                                 {QStringLiteral("--empty"), path, QStringLiteral("--appPath")},
+                                 {QStringLiteral("--appPath"), QString()}};
     for (const QStringList &args : wrong) {
         const Outcome outcome = runMakeDb(args);
         EXPECT_EQ(outcome.exitCode, 2) << args.join(' ').toStdString();

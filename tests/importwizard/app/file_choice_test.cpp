@@ -21,18 +21,23 @@ QStringList pathsIn(const QString &folder, const QStringList &names)
 }
 } // namespace
 
-TEST_F(HistloadTest, DialogStartsInTheImportFolderWithTheAsciiFilter)
+TEST_F(HistloadTest, DialogStartsInTheImportFolderOrWhereThereIsNoneInTheProgramsFolder)
 {
+    click(page1().cmdSelectFiles); // no "AppPath": the folder of the program, which has no Import folder
+    const QString program = testenv::makeTempDir();
+    settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("AppPath"), program);
     click(page1().cmdSelectFiles);
-    settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("AppPath"),
-                          QStringLiteral("/opt/quillmark"));
+    ASSERT_TRUE(QDir(program).mkdir(QStringLiteral("Import")));
     click(page1().cmdSelectFiles);
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[0].folder, QCoreApplication::applicationDirPath() + QStringLiteral("/Import"));
-    EXPECT_EQ(dialogs.shown[1].folder, QStringLiteral("/opt/quillmark/Import"));
-    EXPECT_EQ(dialogs.shown[1].filter,
+
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Import")));
+    EXPECT_EQ(dialogs.shown[0].folder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(dialogs.shown[1].folder, program);
+    EXPECT_EQ(dialogs.shown[2].folder, program + QStringLiteral("/Import"));
+    EXPECT_EQ(dialogs.shown[2].filter,
               QStringLiteral("ASCII Files (*.txt,*.csv,*.prn,*.dn,*.stc,*.stk)|*.txt;*.csv;*.prn;*.dn;*.stc;*.stk"));
-    EXPECT_TRUE(dialogs.shown[1].title.isEmpty());
+    EXPECT_TRUE(dialogs.shown[2].title.isEmpty());
 }
 
 TEST_F(HistloadTest, FiveFilesFillTheFileBoxAndOfferTheFirstThreeAsSamples)

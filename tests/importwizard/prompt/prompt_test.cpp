@@ -4,6 +4,7 @@
 #include "tests/importwizard/core/engine_fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -49,10 +50,30 @@ TEST(PromptSymbolTest, CaptionsQuestionAndPlaces)
     ASSERT_EQ(w.logicalDpiX(), 96);
     EXPECT_EQ(w.size(), QSize(436, 140));
     EXPECT_EQ(w.findChild<QGroupBox *>("Frame1")->geometry(), QRect(9, 6, 418, 61));
-    EXPECT_EQ(lbl->geometry(), QRect(15, 18, 395, 30));
+    EXPECT_EQ(lbl->geometry(), QRect(15, 7, 395, 47));
     EXPECT_EQ(w.findChild<QPushButton *>("butOverwrite")->geometry(), QRect(12, 81, 105, 49));
     EXPECT_EQ(w.findChild<QPushButton *>("butSkip")->geometry(), QRect(129, 81, 105, 49));
     EXPECT_EQ(w.findChild<QPushButton *>("butOverwriteAll")->geometry(), QRect(246, 81, 179, 49));
+}
+
+TEST(PromptSymbolTest, QuestionShowsWholeForSymbolsUpToTwentyLetters)
+{
+    frmPromptSymbol w;
+    auto *lbl = w.findChild<QLabel *>("lbl");
+    const QRect frameInside = w.findChild<QGroupBox *>("Frame1")->contentsRect();
+    const QString font = QFontInfo(lbl->font()).family() + ' ' + QString::number(lbl->font().pointSizeF());
+    // W and M are the widest capitals; Ä stands for a letter outside A-Z.
+    for (const QString &symbol : {QString("MSFT"), QString("ABCDEFGHIJKLMN"), QString("ABCDEFGHIJKLMNOPQRST"),
+                                  QString(20, 'W'), QString(20, 'M'), QString(20, QChar(0xC4))}) {
+        w.setSymbol(symbol);
+        const QString what = symbol + " in " + font;
+        // A symbol is one word: a line that it alone overfills cannot wrap.
+        const QRect needed = lbl->fontMetrics().boundingRect(QRect(0, 0, lbl->width(), 1000), Qt::TextWordWrap,
+                                                             lbl->text());
+        EXPECT_LE(needed.width(), lbl->width()) << what.toStdString();
+        EXPECT_LE(lbl->heightForWidth(lbl->width()), lbl->height()) << what.toStdString();
+        EXPECT_TRUE(frameInside.contains(lbl->geometry())) << what.toStdString();
+    }
 }
 
 TEST(PromptSymbolTest, EachAnswer)
