@@ -99,6 +99,10 @@ std::optional<double> CalculateRSI(const rt::Array<rt::Single> &prices, rt::Inte
         gains = ((N - 1) * gains) / N + std::max(change, 0.0);
         losses = ((N - 1) * losses) / N + std::max(-change, 0.0);
     }
+    // No gain and no loss: the division would fail, and there is no value.
+    // A long period has none on most days, so it is not left to fail.
+    if (losses + gains == 0)
+        return std::nullopt;
     std::optional<double> result;
     rt::skipOnError([&] { result = 100 - rt::ddiv(100 * losses, losses + gains); });
     return result;
