@@ -62,7 +62,8 @@ public:
 
 private:
     void start();
-    // Ends the painter, which writes the document, once.
+    // Once: ends the painter, which writes the document, and removes a PDF
+    // file that does not hold all of it.
     void finish();
     QPainter &painter();
     QPen pen(Color color) const;
