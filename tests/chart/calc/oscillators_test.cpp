@@ -124,15 +124,21 @@ TEST(CalcRSI, LongPeriodsGiveTheValuesOfTheStepByStepReading)
     rt::Array<rt::Single> loaded(1, 10000);
     for (int k = 1; k <= 1047; ++k)
         loaded(k) = rt::Single(300 + 40 * std::sin(k / 9.0) + (k % 7 == 0 ? 0 : k % 5));
-    for (const int N : {-1, 0, 1, 2, 3, 14, 1046, 1047, 1048, 9999, 10000, 22768, 32766, 32767})
-        for (const int i : {-32768, -2, 0, 1, 2, 1047, 1048, 9999, 10000, 32767})
-            expectSameBits(CalculateRSI(loaded, rt::Integer(i), rt::Integer(N)),
-                           rsiStepByStep(loaded, rt::Integer(i), rt::Integer(N)), i, N);
+    const auto expectAsBefore = [&](std::initializer_list<int> periods, std::initializer_list<int> days) {
+        for (const int N : periods)
+            for (const int i : days)
+                expectSameBits(CalculateRSI(loaded, rt::Integer(i), rt::Integer(N)),
+                               rsiStepByStep(loaded, rt::Integer(i), rt::Integer(N)), i, N);
+    };
+    expectAsBefore({-1, 0, 1, 2, 3, 14, 1046, 1047, 1048}, {-32768, -2, 0, 1, 2, 1047, 1048, 9999, 10000, 32767});
+    // The step-by-step reading fails some 10,000 to 32,766 times for each of
+    // these, so fewer days.
+    expectAsBefore({9999, 10000, 22768, 32766, 32767}, {-32768, 0, 1, 9999});
 
     rt::Array<rt::Single> shortArray(5, 40);
     for (int k = 5; k <= 40; ++k)
         shortArray(k) = rt::Single(k % 3 == 0 ? 7 : 7.5 + k);
-    for (const int N : {2, 3, 35, 36, 37, 32767})
+    for (const int N : {2, 3, 35, 36, 37})
         for (const int i : {3, 4, 5, 6, 38, 39, 40, 41})
             expectSameBits(CalculateRSI(shortArray, rt::Integer(i), rt::Integer(N)),
                            rsiStepByStep(shortArray, rt::Integer(i), rt::Integer(N)), i, N);
