@@ -5,6 +5,9 @@
 // 10 ms scroll timers).
 //
 // BM_DrawChart         every overlay on, one panel kind in both panels.
+// BM_DrawChartRSIPeriod the whole of a 1,047-day history (GOOG's length) with
+//                      RSI in both panels, at the period 14 and at 32767:
+//                      the longest period within 20 times the usual one.
 // BM_GoOneDayBackward  one scroll step of the control (the step and its redraw),
 //                      with the default panels.
 // BM_FillCandleRects   the floor: a plain painter filling 10,000 candle
@@ -82,6 +85,27 @@ BENCHMARK(BM_DrawChart)
     ->ArgNames({"days", "panel"})
     ->ArgsProduct({{130, 1000, 9999}, benchmark::CreateDenseRange(1, 11, 1)})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawChartRSIPeriod(benchmark::State &state)
+{
+    constexpr int kGoogDays = 1047;
+    savePanels(chart::draw::PanelRSI, chart::draw::PanelRSI);
+    const auto saveRSI = [](const QString &period) {
+        settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("RSI"), period);
+    };
+    saveRSI(QString::number(state.range(0)));
+    chart::ChartState s;
+    loadState(s);
+    s.Series = chart::PriceSeries();
+    chart_test::fillRandomHistory(s.Series, kGoogDays);
+    s.EndingIndexLimit = kGoogDays - 1;
+    surface::RasterSurface picture(kWidth, kHeight);
+    for (auto _ : state)
+        chart::draw::DrawChart(s, picture, 1, s.EndingIndexLimit);
+    benchmark::DoNotOptimize(picture.image().constBits());
+    saveRSI(QStringLiteral("9"));
+}
+BENCHMARK(BM_DrawChartRSIPeriod)->ArgName("rsi")->Arg(14)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 // Steps back one day at a time from the newest window of the given length.
 // The 9,999-day window already holds every day but the oldest, so its step is

@@ -7,6 +7,7 @@
 #include "platform/runtime/errors.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace calc {
 
@@ -53,6 +54,29 @@ Movement directionalMovement(rt::Single up, rt::Single down)
     return {0, down};
 }
 
+// The steps j of CalculateRSI whose change can be read: change j is
+// prices(i + N - j) - prices(i + N - j + 1), its indexes formed in 16 bits.
+// Every other step would fail, and counts as an unchanged day; with a long
+// period that is nearly every step (a period of 32767 puts i + N beyond 16
+// bits for every day), so the range is worked out once instead. Empty when
+// first > last.
+struct ReadableChanges {
+    int first;
+    int last;
+};
+
+ReadableChanges readableChanges(const rt::Array<rt::Single> &prices, rt::Integer i, rt::Integer N)
+{
+    const int sum = i + N;
+    if (sum > INT16_MAX || sum < INT16_MIN)
+        return {N + 1, N};
+    // The newer price at prices.lbound() or later, the older one (newer + 1)
+    // at prices.ubound() or earlier. With j >= 2, newer + 1 stays within 16 bits.
+    const int newestNewer = prices.lbound();
+    const int oldestNewer = prices.ubound() - 1;
+    return {std::max(2, sum - oldestNewer), std::min(int(N), sum - newestNewer)};
+}
+
 } // namespace
 
 std::optional<double> CalculateRSI(const rt::Array<rt::Single> &prices, rt::Integer i, rt::Integer N)
@@ -60,17 +84,25 @@ std::optional<double> CalculateRSI(const rt::Array<rt::Single> &prices, rt::Inte
     // Fewer than two prices hold no change, and the result has no value.
     if (N < 2)
         return std::nullopt;
+    const ReadableChanges readable = readableChanges(prices, i, N);
+    // Before the first readable change both sums stay exactly 0, so those
+    // steps are left out; after the last one each step only smooths.
     double gains = 0;
     double losses = 0;
-    for (int j = 2; j <= N; ++j) {
+    for (int j = readable.first; j <= N; ++j) {
         double change = 0; // a change that cannot be read counts as unchanged
-        rt::skipOnError([&] {
-            const rt::Integer newer = rt::isub(rt::iadd(i, N), rt::Integer(j));
-            change = single::sub(prices(newer), prices(rt::iadd(newer, 1)));
-        });
+        if (j <= readable.last)
+            rt::skipOnError([&] {
+                const int newer = i + N - j;
+                change = single::sub(prices(newer), prices(newer + 1));
+            });
         gains = ((N - 1) * gains) / N + std::max(change, 0.0);
         losses = ((N - 1) * losses) / N + std::max(-change, 0.0);
     }
+    // No gain and no loss: the division would fail, and there is no value.
+    // A long period has none on most days, so it is not left to fail.
+    if (losses + gains == 0)
+        return std::nullopt;
     std::optional<double> result;
     rt::skipOnError([&] { result = 100 - rt::ddiv(100 * losses, losses + gains); });
     return result;

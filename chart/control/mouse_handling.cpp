@@ -7,6 +7,7 @@
 #include "chart/interact/cross_hair.h"
 #include "chart/interact/readout.h"
 
+#include <QEventLoop>
 #include <QMenu>
 #include <QToolTip>
 
@@ -39,6 +40,18 @@ void setToolTip(PlotvanePrivate &c, const QString &text, float x, float y)
         const draw::ChartLayout l(c.chartSurface());
         QToolTip::showText(pic->mapToGlobal(pixelAt(l, x, y)), text, pic);
     }
+}
+
+// Returns once the menu has closed, letting events run meanwhile: the user
+// still answers the menu, and the release that opened it then ends its wait
+// as usual.
+void waitUntilClosed(QMenu &menu)
+{
+    QEventLoop wait;
+    QObject::connect(&menu, &QMenu::aboutToHide, &wait, &QEventLoop::quit);
+    QObject::connect(&menu, &QObject::destroyed, &wait, &QEventLoop::quit);
+    if (menu.isVisible())
+        wait.exec();
 }
 
 } // namespace
@@ -107,6 +120,14 @@ void MouseUp(PlotvanePrivate &c, rt::Integer button, float x, float y)
 
     if (button != 2)
         return;
+    // Host code may run while the menu waits for a choice, and a right
+    // release it brings to the chart must not open the menu inside itself:
+    // that would take over the wait of the release that opened it, which then
+    // never ends. It waits for the menu to close, as that release does.
+    if (c.mnuPopup()->isVisible()) {
+        waitUntilClosed(*c.mnuPopup());
+        return;
+    }
     SetPopupChecks(*c.mnuPopup(), c.state());
     // Opened at the pointer; its items answer the left and the right button.
     c.mnuPopup()->exec(c.picChart()->mapToGlobal(pixelAt(l, x, y)));

@@ -4,7 +4,8 @@
 // under the pointer; MouseMove sets the tool-tip and, while the left button
 // alone is held, moves the lines and the read-out along; MouseUp stops both
 // scroll timers, draws the scroll-button triangles again and, for the right
-// button, opens the pop-up menu. Nothing here redraws the chart: only the
+// button, opens the pop-up menu and waits until it closes (a right release
+// while it is open only waits). Nothing here redraws the chart: only the
 // pixels an event changed are repainted.
 
 #include "platform/runtime/numbers.h"

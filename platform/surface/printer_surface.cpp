@@ -3,6 +3,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/surface/color.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainterPath>
@@ -48,9 +49,34 @@ QRectF pixelsBetween(double x1, double y1, double x2, double y2)
     return QRectF(left, top, std::max(x1, x2) - left + 1, std::max(y1, y2) - top + 1);
 }
 
-[[noreturn]] void printerError() { rt::raiseError(ErrPrinter, QStringLiteral("Printer error")); }
+// Whether the file holds a whole PDF document: it ends with "startxref", the
+// offset of its cross-reference table and "%%EOF", and that table starts at
+// that offset. A write that failed leaves the file without its end, or
+// shorter than the offsets written into it.
+bool isWholePdfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    constexpr qint64 tailLength = 64;
+    if (!file.seek(std::max<qint64>(0, size - tailLength)))
+        return false;
+    const QByteArray tail = file.read(tailLength).trimmed();
+    const QByteArray eof = QByteArrayLiteral("%%EOF");
+    const QByteArray startxref = QByteArrayLiteral("startxref");
+    const qsizetype at = tail.lastIndexOf(startxref);
+    if (!tail.endsWith(eof) || at < 0)
+        return false;
+    const qsizetype from = at + startxref.size();
+    bool number = false;
+    const qint64 table = tail.mid(from, tail.size() - eof.size() - from).trimmed().toLongLong(&number);
+    return number && table >= 0 && table < size && file.seek(table) && file.read(4) == "xref";
+}
 
 } // namespace
+
+void raisePrinterError() { rt::raiseError(ErrPrinter, QStringLiteral("Printer error")); }
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -58,7 +84,7 @@ PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter:
 }
 
 PrinterSurface::PrinterSurface(const QString &pdfPath, const std::optional<QPageSize> &paper)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), pdfPath_(pdfPath)
 {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdfPath);
@@ -68,11 +94,7 @@ PrinterSurface::PrinterSurface(const QString &pdfPath, const std::optional<QPage
     start();
 }
 
-PrinterSurface::~PrinterSurface()
-{
-    if (painter_.isActive())
-        painter_.end();
-}
+PrinterSurface::~PrinterSurface() { finish(); }
 
 bool PrinterSurface::hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
@@ -88,7 +110,7 @@ void PrinterSurface::start()
 QPainter &PrinterSurface::painter()
 {
     if (ended_ || !painter_.isActive())
-        printerError();
+        raisePrinterError();
     return painter_;
 }
 
@@ -169,8 +191,19 @@ void PrinterSurface::savePicture(const QString &) { rt::raiseError(rt::ErrInvali
 void PrinterSurface::endDoc()
 {
     painter();
-    painter_.end();
+    finish();
+}
+
+void PrinterSurface::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
     ended_ = true;
+    if (painter_.isActive())
+        painter_.end();
+    if (!pdfPath_.isEmpty() && !isWholePdfFile(pdfPath_))
+        QFile::remove(pdfPath_);
 }
 
 } // namespace surface

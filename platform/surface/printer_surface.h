@@ -24,12 +24,17 @@ namespace surface {
 
 constexpr std::int32_t ErrPrinter = 482;
 
+// Fails with "Printer error" (482).
+[[noreturn]] void raisePrinterError();
+
 class PrinterSurface : public Surface {
 public:
     // The system's default printer.
     PrinterSurface();
     // A PDF file at 600 dots per inch, replacing one that exists, on the paper
-    // given (else the default paper).
+    // given (else the default paper). When the page ends, a file that does not
+    // hold the whole document (a write failed, the disk is full, the page
+    // could not start) is removed: a printout is whole or not there.
     explicit PrinterSurface(const QString &pdfPath, const std::optional<QPageSize> &paper = std::nullopt);
     ~PrinterSurface() override;
 
@@ -57,12 +62,17 @@ public:
 
 private:
     void start();
+    // Once: ends the painter, which writes the document, and removes a PDF
+    // file that does not hold all of it.
+    void finish();
     QPainter &painter();
     QPen pen(Color color) const;
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
+    QString pdfPath_; // empty for the default printer
     bool ended_ = false;
+    bool finished_ = false;
 };
 
 } // namespace surface

@@ -2,7 +2,11 @@
 
 #include "series.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace calc;
@@ -74,6 +78,70 @@ TEST(CalcRSI, UnreadableChangesCountAsUnchanged)
     EXPECT_NEAR(CalculateRSI(prices, 1, 4).value(), 100.0 - 200.0 / 2.75, 1e-12);
     EXPECT_EQ(CalculateRSI(prices, 5, 3), std::nullopt);
     EXPECT_EQ(CalculateRSI(prices, 32767, 3), std::nullopt); // 16-bit overflow, skipped
+}
+
+namespace {
+
+// The calculation read step by step, as it first was: each change forms its
+// indexes and reads its prices, and one that fails is skipped.
+std::optional<double> rsiStepByStep(const rt::Array<rt::Single> &prices, rt::Integer i, rt::Integer N)
+{
+    if (N < 2)
+        return std::nullopt;
+    double gains = 0;
+    double losses = 0;
+    for (int j = 2; j <= N; ++j) {
+        double change = 0;
+        rt::skipOnError([&] {
+            const rt::Integer newer = rt::isub(rt::iadd(i, N), rt::Integer(j));
+            change = rt::CSng(double(prices(newer)) - double(prices(rt::iadd(newer, 1))));
+        });
+        gains = ((N - 1) * gains) / N + std::max(change, 0.0);
+        losses = ((N - 1) * losses) / N + std::max(-change, 0.0);
+    }
+    std::optional<double> result;
+    rt::skipOnError([&] { result = 100 - rt::ddiv(100 * losses, losses + gains); });
+    return result;
+}
+
+void expectSameBits(const std::optional<double> &now, const std::optional<double> &before, int i, int N)
+{
+    ASSERT_EQ(now.has_value(), before.has_value()) << "day " << i << ", period " << N;
+    if (now) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*now), std::bit_cast<std::uint64_t>(*before))
+            << "day " << i << ", period " << N << ": " << *now << " against " << *before;
+    }
+}
+
+} // namespace
+
+// Every period and day, edges of the series and of 16 bits included, gives the
+// value the step-by-step reading gave, to the bit: over a loaded series (1,047
+// days of prices, then zeros up to 10,000, as GOOG's history stands) and over a
+// short array whose bounds start past 1.
+TEST(CalcRSI, LongPeriodsGiveTheValuesOfTheStepByStepReading)
+{
+    rt::Array<rt::Single> loaded(1, 10000);
+    for (int k = 1; k <= 1047; ++k)
+        loaded(k) = rt::Single(300 + 40 * std::sin(k / 9.0) + (k % 7 == 0 ? 0 : k % 5));
+    const auto expectAsBefore = [&](std::initializer_list<int> periods, std::initializer_list<int> days) {
+        for (const int N : periods)
+            for (const int i : days)
+                expectSameBits(CalculateRSI(loaded, rt::Integer(i), rt::Integer(N)),
+                               rsiStepByStep(loaded, rt::Integer(i), rt::Integer(N)), i, N);
+    };
+    expectAsBefore({-1, 0, 1, 2, 3, 14, 1046, 1047, 1048}, {-32768, -2, 0, 1, 2, 1047, 1048, 9999, 10000, 32767});
+    // The step-by-step reading fails some 10,000 to 32,766 times for each of
+    // these, so fewer days.
+    expectAsBefore({9999, 10000, 22768, 32766, 32767}, {-32768, 0, 1, 9999});
+
+    rt::Array<rt::Single> shortArray(5, 40);
+    for (int k = 5; k <= 40; ++k)
+        shortArray(k) = rt::Single(k % 3 == 0 ? 7 : 7.5 + k);
+    for (const int N : {2, 3, 35, 36, 37})
+        for (const int i : {3, 4, 5, 6, 38, 39, 40, 41})
+            expectSameBits(CalculateRSI(shortArray, rt::Integer(i), rt::Integer(N)),
+                           rsiStepByStep(shortArray, rt::Integer(i), rt::Integer(N)), i, N);
 }
 
 // ---- Williams %R -----------------------------------------------------------

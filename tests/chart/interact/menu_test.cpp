@@ -11,7 +11,9 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace mouse_test;
 
@@ -279,4 +281,52 @@ TEST_F(MouseFixture, MenuAnsweredAtThePointer)
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(c->ChartType(), 0);
     EXPECT_EQ(setting("TopIndicator"), "11");
+}
+
+// Host code that runs while the menu waits for a choice (here a timer) brings
+// a right release to the chart: it opens no second menu and returns once the
+// menu has closed, then the first release returns too, and the control goes
+// on answering the mouse.
+TEST_F(MouseFixture, RightReleaseWhileTheMenuIsOpenWaitsForItToClose)
+{
+    makeControl();
+    QMenu *menu = d().mnuPopup();
+    int shown = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, [&] { ++shown; });
+    // A release that never returns would hang the test: end every wait.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a release is still waiting";
+        QCoreApplication::exit();
+    });
+    watchdog.start(10000);
+
+    bool openWhenSent = false;
+    bool hostReleaseReturned = false;
+    bool openWhenReturned = true;
+    QTimer::singleShot(0, [&] {
+        openWhenSent = menu->isVisible();
+        QTimer::singleShot(50, [&] { QTest::keyClick(menu, Qt::Key_Escape); });
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(200, 100), QPointF(pic()->mapToGlobal(QPoint(200, 100))),
+                       Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pic(), &up);
+        hostReleaseReturned = true;
+        openWhenReturned = menu->isVisible();
+    });
+    QTest::mouseRelease(pic(), Qt::RightButton, {}, {400, 100});
+    watchdog.stop();
+    EXPECT_TRUE(openWhenSent);
+    EXPECT_TRUE(hostReleaseReturned);
+    EXPECT_FALSE(openWhenReturned);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(menu->isVisible());
+
+    click(Qt::RightButton, {300, 200}, [](QMenu *m) {
+        m->findChild<QAction *>("mnuPopupChartStyleHighLowClose")->trigger();
+    });
+    EXPECT_TRUE(menuOpened);
+    EXPECT_EQ(c->ChartType(), 1);
+    click(Qt::LeftButton, {250, 150});
+    EXPECT_EQ(d().state().CrossHairX, 250 * tpp());
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 using namespace print_test;
@@ -96,4 +97,53 @@ TEST(PrintDestination, PdfFileNamedAfterSymbolAndTime)
     const QString folder = testenv::makeTempDir();
     settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", folder);
     EXPECT_EQ(chart::print::PrintPdfPath("^GSPC", when), QDir(folder).filePath("^GSPC chart 2026-12-14 09-05-07.pdf"));
+}
+
+// A name already taken gets the next free number: " (2)", " (3)", ... before
+// ".pdf". A symbol too long for a file name is cut short to the 255 bytes of
+// UTF-8 a name may take, never inside a character.
+TEST(PrintDestination, TakenNamesAreNumberedAndLongSymbolsCutShort)
+{
+    testenv::freshSettingsStore();
+    const QString folder = testenv::makeTempDir();
+    settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", folder);
+    const QDateTime when(QDate(2026, 12, 14), QTime(9, 5, 7));
+    EXPECT_EQ(QFileInfo(chart::print::PrintPdfPath("GOOG", when, 12)).fileName(),
+              "GOOG chart 2026-12-14 09-05-07 (12).pdf");
+
+    const QString rest = " chart 2026-12-14 09-05-07.pdf"; // 30 bytes
+    struct Case {
+        QString symbol;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QString(300, 'A'), QString(225, 'A')},
+        {QString(100, QChar(0x20AC)), QString(75, QChar(0x20AC))},  // 3 bytes each
+        {QString(150, QChar(0xC4)), QString(112, QChar(0xC4))},     // 2 bytes each: 224
+        {QString::fromUtf8("\U0001F4C8").repeated(70), QString::fromUtf8("\U0001F4C8").repeated(56)}, // 4 each
+    };
+    for (const Case &c : cases) {
+        const QString name = QFileInfo(chart::print::PrintPdfPath(c.symbol, when)).fileName();
+        EXPECT_EQ(name, c.kept + rest);
+        EXPECT_LE(name.toUtf8().size(), 255);
+    }
+    const QString numbered = QFileInfo(chart::print::PrintPdfPath(QString(300, 'A'), when, 2)).fileName();
+    EXPECT_EQ(numbered, QString(221, 'A') + " chart 2026-12-14 09-05-07 (2).pdf");
+}
+
+// The file of a new job is made at once, empty, under the first name no file
+// has; a link counts as a file, even one that leads nowhere.
+TEST(PrintDestination, NewJobFileNeverReplacesOne)
+{
+    testenv::freshSettingsStore();
+    const QString folder = QDir(testenv::makeTempDir()).filePath("prints");
+    settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", folder);
+    const QDateTime when(QDate(2026, 12, 14), QTime(9, 5, 7));
+    const QString first = chart::print::CreatePrintPdfFile("GOOG", when);
+    EXPECT_EQ(first, QDir(folder).filePath("GOOG chart 2026-12-14 09-05-07.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath("nowhere"), chart::print::PrintPdfPath("GOOG", when, 2)));
+    EXPECT_EQ(chart::print::CreatePrintPdfFile("GOOG", when), chart::print::PrintPdfPath("GOOG", when, 3));
+    EXPECT_EQ(chart::print::CreatePrintPdfFile("GOOG", when), chart::print::PrintPdfPath("GOOG", when, 4));
+    EXPECT_EQ(QFileInfo(first).size(), 0);
 }

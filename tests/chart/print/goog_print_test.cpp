@@ -8,6 +8,7 @@
 #include "platform/settings/settings.h"
 #include "platform/surface/printer_surface.h"
 #include "platform/ui/messagebox.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/testenv.h"
 #include "tools/makedb.h"
 
@@ -76,4 +77,83 @@ TEST(GoogPrint, UnwritableFolderPrintsNothing)
     ui::setMessageBoxes(nullptr);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(QFileInfo::exists(file + "/inside"));
+}
+
+namespace {
+
+// Prints the chart of a control holding only `symbol` (a symbol without
+// prices still prints a page) into a fresh folder; returns the folder.
+QString printInFreshFolder(const QString &symbol, int jobs = 1)
+{
+    testenv::freshSettingsStore();
+    const QString folder = testenv::makeTempDir();
+    settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", folder);
+    chart::Plotvane control;
+    chart::PlotvanePrivate::get(control).state().Symbol = symbol;
+    for (int k = 0; k < jobs; ++k)
+        control.DoPrint();
+    return folder;
+}
+
+bool wholePdf(const QString &path)
+{
+    QFile pdf(path);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = pdf.readAll();
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+// Two jobs in one second each leave a whole file: the second is numbered
+// when the first took the name.
+TEST(GoogPrint, TwoPrintsInOneSecondLeaveTwoFiles)
+{
+    if (surface::PrinterSurface::hasDefaultPrinter())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    ui::ScriptedMessageBoxes boxes;
+    ui::setMessageBoxes(&boxes);
+    const QString folder = printInFreshFolder("GOOG", 2);
+    ui::setMessageBoxes(nullptr);
+    const QStringList files = QDir(folder).entryList({"GOOG chart *.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2);
+    if (files[0].size() != files[1].size()) { // both in the same second
+        const bool numberedFirst = files[0].size() > files[1].size();
+        EXPECT_EQ(files[numberedFirst ? 0 : 1], files[numberedFirst ? 1 : 0].chopped(4) + " (2).pdf");
+    }
+    for (const QString &f : files)
+        EXPECT_TRUE(wholePdf(QDir(folder).filePath(f))) << f.toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A page that could not be written whole (the file may not grow past 2 KB,
+// as on a full disk) leaves no file, and nothing is said.
+TEST(GoogPrint, PageNotWrittenWholeLeavesNoFile)
+{
+    if (surface::PrinterSurface::hasDefaultPrinter())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    ui::ScriptedMessageBoxes boxes;
+    ui::setMessageBoxes(&boxes);
+    QString folder;
+    {
+        const testenv::FileSizeLimit limit(2048);
+        folder = printInFreshFolder("GOOG");
+    }
+    ui::setMessageBoxes(nullptr);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A symbol too long for a file name still prints, under a name cut short.
+TEST(GoogPrint, LongSymbolStillGivesAPdf)
+{
+    if (surface::PrinterSurface::hasDefaultPrinter())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    const QString symbol = QString(400, QChar(0x20AC));
+    const QString folder = printInFreshFolder(symbol);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(symbol.left(70)));
+    EXPECT_TRUE(wholePdf(QDir(folder).filePath(files[0])));
 }

@@ -1,9 +1,11 @@
 #include "platform/surface/printer_surface.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using testenv::errorNumberOf;
@@ -39,7 +41,9 @@ TEST(PrinterSurface, PdfPageInLandscapePixels)
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(errorNumberOf([&] { page.line(0, 0, 1, 1); }), surface::ErrPrinter);
     EXPECT_EQ(errorNumberOf([&] { page.endDoc(); }), surface::ErrPrinter);
 }
@@ -52,4 +56,21 @@ TEST(PrinterSurface, UnwritablePageFailsEveryOperation)
     EXPECT_EQ(errorNumberOf([&] { page.line(0, 0, 1, 1); }), surface::ErrPrinter);
     EXPECT_EQ(errorNumberOf([&] { page.print("x"); }), surface::ErrPrinter);
     EXPECT_EQ(errorNumberOf([&] { page.endDoc(); }), surface::ErrPrinter);
+}
+
+// A page whose file could not be written whole (here the file may not grow
+// past 2 KB, as on a full disk) is removed when the document ends; nothing
+// reports the failure.
+TEST(PrinterSurface, PageNotWrittenWholeLeavesNoFile)
+{
+    const QString path = QDir(testenv::makeTempDir()).filePath("page.pdf");
+    {
+        const testenv::FileSizeLimit limit(2048);
+        surface::PrinterSurface page(path);
+        for (int k = 0; k < 500; ++k)
+            page.line(k * 7 % 3000, k * 13 % 2000, k * 11 % 3000, k * 3 % 2000);
+        page.print("Price History");
+        page.endDoc();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
