@@ -8,6 +8,7 @@
 #include "stored_days.h"
 
 #include "platform/db/command.h"
+#include "platform/db/wide_cache.h"
 #include "platform/runtime/errors.h"
 #include "wizardshared/database_path.h"
 #include "wizardshared/log_entries.h"
@@ -20,6 +21,10 @@ namespace {
 
 // The engine's own failure: a date that does not fit the chosen format.
 constexpr std::int32_t ErrDateFormat = 999;
+
+// The page cache while a file is written (db::WideCache): room for the pages
+// that a file of a few hundred thousand lines of many symbols changes.
+constexpr int kFileCacheKiB = 128 * 1024;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -147,6 +152,7 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     // All or nothing: a file that fails leaves the symbol rows and the prices
     // as they were before it (and failFile closes rst_stock, which may hold
     // rows of it).
+    const db::WideCache cache(*gConn, kFileCacheKiB);
     db::allOrNothing(*gConn, [&] {
         // Inside the transaction no other program writes: rst_stock read
         // again here, if need be, holds the table exactly while the file runs.

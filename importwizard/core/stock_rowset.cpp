@@ -40,20 +40,24 @@ const StockRowset::Row *StockRowset::find(const QString &symbol)
     if (found == rows_.end())
         return nullptr;
     lastSymbol_ = symbol;
-    lastRow_ = &found->second;
+    lastRow_ = &found.value();
     return lastRow_;
 }
 
-const StockRowset::Row &StockRowset::add(const Row &row)
+void StockRowset::add(const Row &row)
 {
-    return rows_.try_emplace(db::symbolKey(row.symbol), row).first->second;
+    // An insert may move the rows: the one found last is looked up again.
+    lastRow_ = nullptr;
+    const QString key = db::symbolKey(row.symbol);
+    if (!rows_.contains(key))
+        rows_.insert(key, row);
 }
 
 void StockRowset::updateCompanyName(const Row &row, const QString &companyName)
 {
     connection().execute(QStringLiteral("UPDATE Stock_Info_t SET CompanyName = ? WHERE ID = ?"),
                          {companyName, row.id});
-    rows_.at(db::symbolKey(row.symbol)).companyName = companyName;
+    rows_[db::symbolKey(row.symbol)].companyName = companyName;
 }
 
 db::Connection &StockRowset::connection() const

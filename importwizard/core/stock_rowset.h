@@ -13,10 +13,9 @@
 
 #include "platform/db/database.h"
 
-#include <QHashFunctions>
+#include <QHash>
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 
 namespace importwizard {
 
@@ -40,10 +39,10 @@ public:
 
     // The row whose Symbol equals symbol (letter case ignored); of several
     // such rows the one with the smallest ID. Null when there is none. The
-    // row stays valid until the next open, reopen, refresh or close.
+    // row stays valid until the next add, open, reopen, refresh or close.
     const Row *find(const QString &symbol);
     // A row just inserted into the table.
-    const Row &add(const Row &row);
+    void add(const Row &row);
     // Writes companyName into the table's row of row and into row.
     void updateCompanyName(const Row &row, const QString &companyName);
 
@@ -56,7 +55,7 @@ private:
     db::Connection *conn_ = nullptr;
     std::int64_t dataVersion_ = 0;
     // The rows by symbolKey of their Symbol.
-    std::unordered_map<QString, Row> rows_;
+    QHash<QString, Row> rows_;
     // The symbol last asked for, as written, and its row (lines of one symbol
     // usually come together).
     QString lastSymbol_;
