@@ -149,10 +149,10 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     Settings.Comment.clear();
     Settings.setInternetCompanyName(QString());
 
+    const db::WideCache cache(*gConn, kFileCacheKiB);
     // All or nothing: a file that fails leaves the symbol rows and the prices
     // as they were before it (and failFile closes rst_stock, which may hold
     // rows of it).
-    const db::WideCache cache(*gConn, kFileCacheKiB);
     db::allOrNothing(*gConn, [&] {
         // Inside the transaction no other program writes: rst_stock read
         // again here, if need be, holds the table exactly while the file runs.

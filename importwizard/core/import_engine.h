@@ -17,16 +17,15 @@ class StockRowset;
 // first line after the lines to skip, asks about every symbol of the file
 // that has stored prices (overwritePrompt(), each by its own name), finds or
 // inserts the symbols' rows and stores the lines, each replaced symbol's old
-// prices deleted just before its first stored line. Of the lines of one symbol
-// and trading day only the first one stored is kept: a later one is not
-// stored and adds the warning "Repeated data for symbol '<symbol>' for date
-// <the line's date text>". A symbol answered with
-// Skip keeps its prices and none of its lines is stored; a file whose symbols
-// were all skipped is logged as skipped. The writes of one file go through one
-// transaction, committed only when the file ends without a failure: a failure
-// leaves Stock_Info_t and Hist_Prices_t as they were before the file. A
-// failure ends the work on this file only and becomes its log entry; nothing
-// escapes.
+// prices deleted just before its first stored line. Of the lines of one
+// symbol and trading day only the first one stored is kept: a later one is
+// not stored and adds the warning "Repeated data for symbol '<symbol>' for
+// date <the line's date text>". A symbol answered with Skip keeps its prices
+// and none of its lines is stored; a file whose symbols were all skipped is
+// logged as skipped. The writes of one file go through one transaction,
+// committed only when the file ends without a failure: a failure leaves
+// Stock_Info_t and Hist_Prices_t as they were before the file. A failure ends
+// the work on this file only and becomes its log entry; nothing escapes.
 void ImportFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory);
 
 // True when Hist_Prices_t holds a row of the Stock_Info_t row of Symbol of
