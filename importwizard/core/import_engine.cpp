@@ -81,6 +81,7 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
     db::Command insert(*gConn, QStringLiteral("INSERT INTO Hist_Prices_t "
                                               "(Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    db::Command deleteOld(*gConn, QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"));
 
     std::vector<db::Value> row(7);
     StoredDays days;
@@ -113,8 +114,7 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
             continue;
         }
         if (choices.takeReplacement(Settings.Symbol))
-            gConn->execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
-                           {std::int64_t(Settings.StockID)});
+            deleteOld.execute({std::int64_t(Settings.StockID)});
         insert.execute(row);
     }
 }
