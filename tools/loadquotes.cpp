@@ -2,6 +2,7 @@
 
 #include "quotefile.h"
 #include "platform/db/database.h"
+#include "platform/db/symbols.h"
 #include "platform/runtime/dates.h"
 
 namespace makedb {
@@ -11,7 +12,7 @@ namespace {
 rt::Long insertSymbol(db::Connection &conn, const QString &symbol, const QString &companyName)
 {
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {symbol.toUpper(), QStringLiteral("N/A"), companyName});
+                 {db::storedSymbol(symbol), QStringLiteral("N/A"), companyName});
     return conn.query(QStringLiteral("SELECT last_insert_rowid() AS ID")).longValue(QStringLiteral("ID"));
 }
 

@@ -7,6 +7,7 @@
 #include "chart/core/price_rows.h"
 #include "chart/core/quote_file.h"
 #include "platform/db/database.h"
+#include "platform/db/symbols.h"
 #include "platform/runtime/errors.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -34,7 +35,7 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
 
     db::Connection conn(d_->s_.DataBasePath);
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {ticker_symbol.toUpper(), QStringLiteral("N/A"), d_->s_.CompanyName});
+                 {db::storedSymbol(ticker_symbol), QStringLiteral("N/A"), d_->s_.CompanyName});
     db::Recordset max = conn.query(QStringLiteral("SELECT MAX(ID) AS MaxStockID FROM Stock_Info_t"));
     // No row, or no value to read back (the row was not kept): no ID.
     const QString field = QStringLiteral("MaxStockID");
@@ -51,7 +52,7 @@ void Plotvane::Update()
     // The old rows go in the same transaction that stores the new ones, which
     // is kept only when the download completed with at least one row: any
     // other outcome leaves the stored history exactly as it was.
-    const rt::Integer result = d_->download(d_->s_.Symbol.toUpper(), d_->s_.ID, StoreMode::Replace);
+    const rt::Integer result = d_->download(db::storedSymbol(d_->s_.Symbol), d_->s_.ID, StoreMode::Replace);
     if (result == 5)
         d_->message(PlotvanePrivate::notAvailableText(d_->s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
     else

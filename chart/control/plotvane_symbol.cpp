@@ -4,6 +4,7 @@
 #include "plotvane_p.h"
 
 #include "platform/db/database.h"
+#include "platform/db/symbols.h"
 
 namespace chart {
 
@@ -64,11 +65,11 @@ void Plotvane::setSymbol(const QString &symbol)
     db::Connection conn(d_->s_.DataBasePath);
     db::Recordset lookup = conn.query(
         QStringLiteral("SELECT Stock_Info_t.ID AS StockID, Stock_Info_t.CompanyName AS CompanyName "
-                       "FROM Stock_Info_t WHERE Stock_Info_t.Symbol = ?"),
+                       "FROM Stock_Info_t WHERE Stock_Info_t.Symbol = ? COLLATE SYMBOLCASE"),
         {symbol});
 
     if (lookup.eof()) {
-        const QString upper = symbol.toUpper();
+        const QString upper = db::storedSymbol(symbol);
         const ui::Answer answer = d_->message(
             QStringLiteral("Database doesn't contain data for symbol: ") + upper + QChar(13) +
                 QStringLiteral("Download data?"),

@@ -20,14 +20,14 @@ const QString RowSourceSql = QStringLiteral(
     "Hist_Prices_t.Date AS Date_, Hist_Prices_t.Open AS Open_, Hist_Prices_t.High AS High_, "
     "Hist_Prices_t.Low AS Low_, Hist_Prices_t.Close AS Close_, Hist_Prices_t.Volume AS Volume_ "
     "FROM Stock_Info_t INNER JOIN Hist_Prices_t ON Stock_Info_t.ID = Hist_Prices_t.Stock_Info_ID "
-    "WHERE Stock_Info_t.Symbol = ?");
+    "WHERE Stock_Info_t.Symbol = ? COLLATE SYMBOLCASE");
 
 void exportRows(const QString &symbol, const clsExportSettings &settings, const ExportForm &page,
                 std::optional<ExportFile> &file)
 {
     openConnection();
     const RowFilter filter = rowFilterOf(page, *gConn);
-    db::Recordset rows = gConn->query(RowSourceSql, {symbol.toUpper()});
+    db::Recordset rows = gConn->query(RowSourceSql, {symbol});
     file.emplace(exportFilePath(page.txtOutputFolder, symbol));
     const ExportColumns columns = exportColumns(page);
     static ColumnTexts texts;

@@ -37,7 +37,7 @@ void LoadSymbolRows(std::vector<SymbolRow> &rows)
     const QString datesSql = QStringLiteral(
         "SELECT Min(Hist_Prices_t.[Date]) AS StartingDate, Max(Hist_Prices_t.[Date]) AS EndingDate "
         "FROM Stock_Info_t INNER JOIN Hist_Prices_t ON Stock_Info_t.ID = Hist_Prices_t.Stock_Info_ID "
-        "WHERE Stock_Info_t.[Symbol] = ?");
+        "WHERE Stock_Info_t.[Symbol] = ? COLLATE SYMBOLCASE");
     for (SymbolRow &row : rows) {
         db::Recordset dates = gConn->query(datesSql, {row.symbol});
         row.startingDate = shownDate(dates, QStringLiteral("StartingDate"));

@@ -3,6 +3,8 @@
 #include "import_settings.h"
 #include "import_source.h"
 
+#include "platform/db/symbols.h"
+
 #include <QSet>
 
 namespace importwizard {
@@ -17,8 +19,9 @@ QStringList symbolsOfLines(ImportSource &source, const clsImportSettings &Settin
         if (symbol == previous && !symbols.isEmpty())
             continue;
         previous = symbol;
-        if (!seen.contains(symbol.toUpper())) {
-            seen.insert(symbol.toUpper());
+        const QString key = db::symbolKey(symbol);
+        if (!seen.contains(key)) {
+            seen.insert(key);
             symbols.append(symbol);
         }
     }

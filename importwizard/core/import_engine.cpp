@@ -5,8 +5,10 @@
 #include "modmain.h"
 #include "overwrite_choices.h"
 #include "schema_ini.h"
+#include "stored_days.h"
 
 #include "platform/db/command.h"
+#include "platform/db/wide_cache.h"
 #include "platform/runtime/errors.h"
 #include "wizardshared/database_path.h"
 #include "wizardshared/log_entries.h"
@@ -19,6 +21,10 @@ namespace {
 
 // The engine's own failure: a date that does not fit the chosen format.
 constexpr std::int32_t ErrDateFormat = 999;
+
+// The page cache while a file is written (db::WideCache): room for the pages
+// that a file of a few hundred thousand lines of many symbols changes.
+constexpr int kFileCacheKiB = 128 * 1024;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -75,8 +81,10 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
     db::Command insert(*gConn, QStringLiteral("INSERT INTO Hist_Prices_t "
                                               "(Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    db::Command deleteOld(*gConn, QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"));
 
     std::vector<db::Value> row(7);
+    StoredDays days;
     for (; !source.eof(); source.moveNext()) {
         // The lines of a symbol that keeps its prices are not even read.
         if (choices.keepsAny() && choices.keeps(Settings.SymbolOfLine(source)))
@@ -101,9 +109,12 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
         }
         if (bad)
             continue;
+        if (!days.add(Settings.StockID, *d)) {
+            Settings.AddRepeatedDayWarning(source);
+            continue;
+        }
         if (choices.takeReplacement(Settings.Symbol))
-            gConn->execute(QStringLiteral("DELETE FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
-                           {std::int64_t(Settings.StockID)});
+            deleteOld.execute({std::int64_t(Settings.StockID)});
         insert.execute(row);
     }
 }
@@ -124,6 +135,10 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     }
 
     openDatabase();
+    if (!Settings.rst_stock.isOpen())
+        Settings.rst_stock.open(*gConn);
+    else
+        Settings.rst_stock.refresh();
     const QStringList symbols = symbolsOfFile(FileName, Settings, Directory);
     OverwriteChoices choices = askAboutStoredPrices(symbols, Settings, *gConn);
     if (choices.keepsEvery(symbols)) {
@@ -131,14 +146,17 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
         gTextRs.reset();
         return;
     }
-    if (!Settings.rst_stock.isOpen())
-        Settings.rst_stock.open(*gConn);
     Settings.Comment.clear();
     Settings.setInternetCompanyName(QString());
 
+    const db::WideCache cache(*gConn, kFileCacheKiB);
     // All or nothing: a file that fails leaves the symbol rows and the prices
-    // as they were before it.
+    // as they were before it (and failFile closes rst_stock, which may hold
+    // rows of it).
     db::allOrNothing(*gConn, [&] {
+        // Inside the transaction no other program writes: rst_stock read
+        // again here, if need be, holds the table exactly while the file runs.
+        Settings.rst_stock.refresh();
         storeLines(FileName, Settings, choices);
         return true;
     });
@@ -192,15 +210,16 @@ void ImportFile(const QString &FileName, clsImportSettings &Settings, const QStr
 
 bool SymbolHasPrices(db::Connection &Conn)
 {
-    return SymbolHasPrices(Conn, gSettings().Symbol);
+    return SymbolHasPrices(Conn, gSettings().rst_stock, gSettings().Symbol);
 }
 
-bool SymbolHasPrices(db::Connection &Conn, const QString &symbol)
+bool SymbolHasPrices(db::Connection &Conn, StockRowset &stocks, const QString &symbol)
 {
-    db::Recordset r = Conn.query(QStringLiteral("SELECT Stock_Info_t.ID FROM Stock_Info_t INNER JOIN Hist_Prices_t "
-                                                "ON Stock_Info_t.ID = Hist_Prices_t.Stock_Info_ID "
-                                                "WHERE Stock_Info_t.Symbol = ? LIMIT 1"),
-                                 {symbol});
+    const StockRowset::Row *row = stocks.find(symbol);
+    if (!row)
+        return false;
+    db::Recordset r = Conn.query(QStringLiteral("SELECT Stock_Info_ID FROM Hist_Prices_t WHERE Stock_Info_ID = ? LIMIT 1"),
+                                 {row->id});
     return !r.eof();
 }
 

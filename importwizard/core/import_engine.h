@@ -10,26 +10,29 @@ class Connection;
 namespace importwizard {
 
 class clsImportSettings;
+class StockRowset;
 
 // Imports Directory/FileName with Settings (which is gSettings) and adds one
 // entry to gLog. Writes schema.ini beside the file, checks the columns of its
 // first line after the lines to skip, asks about every symbol of the file
 // that has stored prices (overwritePrompt(), each by its own name), finds or
 // inserts the symbols' rows and stores the lines, each replaced symbol's old
-// prices deleted just before its first stored line. A symbol answered with
-// Skip keeps its prices and none of its lines is stored; a file whose symbols
-// were all skipped is logged as skipped. The writes of one file go through one
-// transaction, committed only when the file ends without a failure: a failure
-// leaves Stock_Info_t and Hist_Prices_t as they were before the file. A
-// failure ends the work on this file only and becomes its log entry; nothing
-// escapes.
+// prices deleted just before its first stored line. Of the lines of one
+// symbol and trading day only the first one stored is kept: a later one is
+// not stored and adds the warning "Repeated data for symbol '<symbol>' for
+// date <the line's date text>". A symbol answered with Skip keeps its prices
+// and none of its lines is stored; a file whose symbols were all skipped is
+// logged as skipped. The writes of one file go through one transaction,
+// committed only when the file ends without a failure: a failure leaves
+// Stock_Info_t and Hist_Prices_t as they were before the file. A failure ends
+// the work on this file only and becomes its log entry; nothing escapes.
 void ImportFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory);
 
-// True when Hist_Prices_t holds a row of a Stock_Info_t row whose Symbol
-// equals Symbol of gSettings (the database's comparison, letter case ignored).
+// True when Hist_Prices_t holds a row of the Stock_Info_t row of Symbol of
+// gSettings, found through its rst_stock (open on Conn).
 bool SymbolHasPrices(db::Connection &Conn);
-// The same for symbol.
-bool SymbolHasPrices(db::Connection &Conn, const QString &symbol);
+// The same for symbol, its row found through stocks (letter case ignored).
+bool SymbolHasPrices(db::Connection &Conn, StockRowset &stocks, const QString &symbol);
 
 // The log's text when hist.mdb cannot be opened.
 QString connectionFailureMessage();

@@ -121,13 +121,19 @@ public:
     // The same for a field named by its list index (FieldOpen .. FieldVolume).
     rt::Single GetSingle(FieldListIndex fld, const SourceRow &source);
 
+    // Appends to Comment the warning for a line whose symbol and trading day
+    // the file has stored already: "Repeated data for symbol '" + Symbol +
+    // "' for date " + the line's date text + CR LF.
+    void AddRepeatedDayWarning(const SourceRow &source);
+
     // Sets Symbol (from the file name, or from the source line's Symbol cell),
     // finds the symbol's row in rst_stock, inserting it when missing, and sets
     // StockID and CompanyName. A found row whose stored company name is empty
     // or the symbol itself gets the name GetCompanyName gives.
     void GetStockParameters(const QString &FileName, const SourceRow &source);
-    // Inserts the row of Symbol (upper-cased, Exchange "N/A", the company
-    // name) and sets StockID to the new row's identifier.
+    // Inserts the row of Symbol (in its stored form, db::storedSymbol;
+    // Exchange "N/A"; the company name) and sets StockID to the new row's
+    // identifier.
     void CreateStockParameters();
     // The company name of Symbol, also kept in CompanyName: with the look-up on,
     // the name fetched once per file (the reply without its last two
@@ -135,8 +141,8 @@ public:
     // fewer, a status that is not 2xx, "CompanyNameHost" empty), which is
     // not asked again for the file either; with the look-up off, Symbol.
     QString GetCompanyName();
-    // The text of the source line's Symbol cell; invalid use of Null (94) when
-    // the cell holds nothing.
+    // The text of the source line's Symbol cell without the blanks around it;
+    // invalid use of Null (94) when the cell holds nothing else.
     QString SymbolOfLine(const SourceRow &source) const;
     // The text of FileName before its first "."; invalid procedure call (5)
     // when it has none.
@@ -162,9 +168,6 @@ private:
     QList<QPair<QString, int>> mFieldColumns;
     // The same map by field list index: the column of each field, -1 when none.
     std::array<int, 9> mColumnOf{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    // Symbol upper-cased, as last worked out, and the Symbol it was worked out from.
-    QString mUpperSymbol;
-    QString mUpperFrom;
     rt::Integer idxDateFormat = 0;
     rt::Integer idxDateSep = 0;
     rt::Integer idxDataSep = 0;

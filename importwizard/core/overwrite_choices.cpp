@@ -19,15 +19,15 @@ bool OverwriteChoices::keepsEvery(const QStringList &symbols) const
 
 bool OverwriteChoices::takeReplacement(const QString &symbol)
 {
-    return !replace_.isEmpty() && replace_.remove(symbol.toUpper());
+    return !replace_.isEmpty() && replace_.remove(db::symbolKey(symbol));
 }
 
-OverwriteChoices askAboutStoredPrices(const QStringList &symbols, const clsImportSettings &Settings,
+OverwriteChoices askAboutStoredPrices(const QStringList &symbols, clsImportSettings &Settings,
                                       db::Connection &conn)
 {
     OverwriteChoices choices;
     for (const QString &symbol : symbols) {
-        if (!SymbolHasPrices(conn, symbol))
+        if (!SymbolHasPrices(conn, Settings.rst_stock, symbol))
             continue;
         // The prompt's "overwrite all" sets OverwriteAll for the later symbols.
         if (!Settings.OverwriteAll && overwritePrompt().Ask(symbol))

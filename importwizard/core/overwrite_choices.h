@@ -2,6 +2,8 @@
 // What the overwrite question settled for the symbols of one file: whose
 // stored prices the file's lines replace, and which symbols keep theirs.
 
+#include "platform/db/symbols.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -16,12 +18,12 @@ class clsImportSettings;
 
 class OverwriteChoices {
 public:
-    // Symbols are compared upper-cased, as their Stock_Info_t rows are found.
-    void replace(const QString &symbol) { replace_.insert(symbol.toUpper()); }
-    void keep(const QString &symbol) { keep_.insert(symbol.toUpper()); }
+    // Symbols compare as their Stock_Info_t rows are found (db::symbolKey).
+    void replace(const QString &symbol) { replace_.insert(db::symbolKey(symbol)); }
+    void keep(const QString &symbol) { keep_.insert(db::symbolKey(symbol)); }
 
     bool keepsAny() const { return !keep_.isEmpty(); }
-    bool keeps(const QString &symbol) const { return keep_.contains(symbol.toUpper()); }
+    bool keeps(const QString &symbol) const { return keep_.contains(db::symbolKey(symbol)); }
     // True when every one of symbols (none: false) keeps its stored prices.
     bool keepsEvery(const QStringList &symbols) const;
     // True the first time it is asked for a symbol whose stored prices are to
@@ -35,10 +37,11 @@ private:
 };
 
 // Asks about each of symbols (each by its own name, in order) that already has
-// prices in conn, unless OverwriteAll of Settings holds; an "overwrite all"
+// prices in conn (its row found through rst_stock of Settings, which is open on
+// conn), unless OverwriteAll of Settings holds; an "overwrite all"
 // answer stops the asking for the rest of the run. Symbols without stored
 // prices are not asked about and have nothing to replace.
-OverwriteChoices askAboutStoredPrices(const QStringList &symbols, const clsImportSettings &Settings,
+OverwriteChoices askAboutStoredPrices(const QStringList &symbols, clsImportSettings &Settings,
                                       db::Connection &conn);
 
 } // namespace importwizard

@@ -1,25 +1,22 @@
 #include "stock_rowset.h"
 
+#include "platform/db/symbols.h"
 #include "platform/runtime/errors.h"
 
 namespace importwizard {
 
-namespace {
-
-const QString kColumns = QStringLiteral("SELECT ID, Symbol, CompanyName FROM Stock_Info_t ");
-
-} // namespace
-
 void StockRowset::open(db::Connection &conn)
 {
     conn_ = &conn;
-    readOne(conn.query(kColumns + QStringLiteral("ORDER BY ID LIMIT 1")));
+    load();
 }
 
 void StockRowset::close()
 {
     conn_ = nullptr;
-    hasRow_ = false;
+    rows_.clear();
+    lastSymbol_.clear();
+    lastRow_ = nullptr;
 }
 
 void StockRowset::reopen()
@@ -29,31 +26,38 @@ void StockRowset::reopen()
     open(conn);
 }
 
-const StockRowset::Row &StockRowset::current() const
+void StockRowset::refresh()
 {
-    if (!hasRow_)
-        rt::raiseError(db::ErrNoCurrentRow, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return row_;
+    if (dataVersion() != dataVersion_)
+        reopen();
 }
 
-void StockRowset::findFrom(const QString &symbol)
+const StockRowset::Row *StockRowset::find(const QString &symbol)
 {
-    const std::int64_t from = hasRow_ ? row_.id : 0;
-    readOne(connection().query(kColumns + QStringLiteral("WHERE Symbol = ? AND ID >= ? ORDER BY ID LIMIT 1"),
-                               {symbol, from}));
+    if (lastRow_ && symbol == lastSymbol_)
+        return lastRow_;
+    const auto found = rows_.find(db::symbolKey(symbol));
+    if (found == rows_.end())
+        return nullptr;
+    lastSymbol_ = symbol;
+    lastRow_ = &found.value();
+    return lastRow_;
 }
 
-void StockRowset::findFirst(const QString &symbol)
+void StockRowset::add(const Row &row)
 {
-    readOne(connection().query(kColumns + QStringLiteral("WHERE Symbol = ? ORDER BY ID LIMIT 1"), {symbol}));
+    // An insert may move the rows: the one found last is looked up again.
+    lastRow_ = nullptr;
+    const QString key = db::symbolKey(row.symbol);
+    if (!rows_.contains(key))
+        rows_.insert(key, row);
 }
 
-void StockRowset::updateCompanyName(const QString &companyName)
+void StockRowset::updateCompanyName(const Row &row, const QString &companyName)
 {
-    const Row &row = current();
     connection().execute(QStringLiteral("UPDATE Stock_Info_t SET CompanyName = ? WHERE ID = ?"),
                          {companyName, row.id});
-    row_.companyName = companyName;
+    rows_[db::symbolKey(row.symbol)].companyName = companyName;
 }
 
 db::Connection &StockRowset::connection() const
@@ -63,14 +67,28 @@ db::Connection &StockRowset::connection() const
     return *conn_;
 }
 
-void StockRowset::readOne(db::Recordset rows)
+void StockRowset::load()
 {
-    hasRow_ = !rows.eof();
-    if (!hasRow_)
-        return;
-    row_.id = static_cast<std::int64_t>(rows.number(QStringLiteral("ID")));
-    row_.symbol = rows.isNull(QStringLiteral("Symbol")) ? QString() : rows.text(QStringLiteral("Symbol"));
-    row_.companyName = rows.isNull(QStringLiteral("CompanyName")) ? QString() : rows.text(QStringLiteral("CompanyName"));
+    rows_.clear();
+    lastSymbol_.clear();
+    lastRow_ = nullptr;
+    dataVersion_ = dataVersion();
+    db::Recordset rows = connection().query(QStringLiteral("SELECT ID, Symbol, CompanyName FROM Stock_Info_t ORDER BY ID"));
+    const QString id = QStringLiteral("ID"), symbol = QStringLiteral("Symbol"), company = QStringLiteral("CompanyName");
+    for (; !rows.eof(); rows.moveNext()) {
+        Row row;
+        row.id = static_cast<std::int64_t>(rows.number(id));
+        row.symbol = rows.isNull(symbol) ? QString() : rows.text(symbol);
+        row.companyName = rows.isNull(company) ? QString() : rows.text(company);
+        // The first row of a symbol is the one found.
+        add(row);
+    }
+}
+
+std::int64_t StockRowset::dataVersion() const
+{
+    db::Recordset version = connection().query(QStringLiteral("PRAGMA data_version"));
+    return static_cast<std::int64_t>(version.number(version.fieldName(0)));
 }
 
 } // namespace importwizard

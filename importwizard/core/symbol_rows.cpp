@@ -5,6 +5,7 @@
 #include "import_settings.h"
 #include "source_row.h"
 
+#include "platform/db/symbols.h"
 #include "platform/runtime/errors.h"
 
 namespace importwizard {
@@ -47,9 +48,11 @@ QString clsImportSettings::SymbolOfFileName(const QString &FileName)
 QString clsImportSettings::SymbolOfLine(const SourceRow &source) const
 {
     const texttable::Cell cell = source.cell(FieldColumn(FieldSymbol));
-    if (cell.isNull())
+    // Blanks around a symbol (files written with ", " between fields) are no part of it.
+    const QString symbol = cell.isNull() ? QString() : cell.characters().trimmed();
+    if (symbol.isEmpty())
         rt::raiseError(rt::ErrInvalidNull, QStringLiteral("No data for field 'Symbol'."));
-    return cell.characters();
+    return symbol;
 }
 
 void clsImportSettings::GetStockParameters(const QString &FileName, const SourceRow &source)
@@ -61,34 +64,19 @@ void clsImportSettings::GetStockParameters(const QString &FileName, const Source
     } else {
         Symbol = SymbolOfLine(source);
     }
-    // Line after line of one file the symbol is the same: upper-cased once.
-    if (Symbol != mUpperFrom) {
-        mUpperFrom = Symbol;
-        mUpperSymbol = Symbol.toUpper();
-    }
-    const QString &upper = mUpperSymbol;
-
-    if (!rst_stock.eof() && rst_stock.current().symbol != upper)
-        rst_stock.findFrom(upper);
-    if (rst_stock.eof()) {
-        // Rows inserted since it was opened are seen only after a fresh read.
-        rst_stock.reopen();
-        rst_stock.findFirst(upper);
-    }
-
+    const StockRowset::Row *row = rst_stock.find(Symbol);
     CompanyName.clear();
-    if (rst_stock.eof()) {
+    if (!row) {
         CreateStockParameters();
         return;
     }
-    const StockRowset::Row &row = rst_stock.current();
-    StockID = stockIdOf(row.id, row.symbol);
-    CompanyName = row.companyName;
+    StockID = stockIdOf(row->id, row->symbol);
+    CompanyName = row->companyName;
     if (CompanyName.isEmpty() || CompanyName == Symbol) {
         const QString name = GetCompanyName();
         CompanyName = name;
-        if (row.companyName != name)
-            rst_stock.updateCompanyName(name);
+        if (row->companyName != name)
+            rst_stock.updateCompanyName(*row, name);
     }
 }
 
@@ -96,11 +84,13 @@ void clsImportSettings::CreateStockParameters()
 {
     const QString name = GetCompanyName();
     db::Connection &conn = rst_stock.connection();
-    const QString upper = Symbol.toUpper();
+    const QString stored = db::storedSymbol(Symbol);
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {upper, QStringLiteral("N/A"), name});
+                 {stored, QStringLiteral("N/A"), name});
     db::Recordset max = conn.query(QStringLiteral("SELECT Max(ID) FROM Stock_Info_t"));
-    StockID = stockIdOf(static_cast<std::int64_t>(max.number(max.fieldName(0))), upper);
+    const auto id = static_cast<std::int64_t>(max.number(max.fieldName(0)));
+    rst_stock.add({id, stored, name});
+    StockID = stockIdOf(id, stored);
 }
 
 QString clsImportSettings::GetCompanyName()

@@ -134,6 +134,11 @@ void clsImportSettings::AddWarning(const char *what, const QString &fld, const S
     Comment += QLatin1String(what) + fld + QStringLiteral("' for date ") + dateText + kCrLf;
 }
 
+void clsImportSettings::AddRepeatedDayWarning(const SourceRow &source)
+{
+    AddWarning("Repeated data for symbol '", Symbol, source);
+}
+
 rt::Single clsImportSettings::GetSingle(const QString &fld, const SourceRow &source)
 {
     for (int i = FieldOpen; i <= FieldVolume; ++i) {

@@ -2,6 +2,7 @@
 
 #include "sqlerror.h"
 #include "statement.h"
+#include "symbols.h"
 #include "platform/runtime/errors.h"
 
 #include <QFileInfo>
@@ -56,6 +57,7 @@ Connection::Connection(const QString &path)
         raiseOpenFailure(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QString::fromUtf8(sqlite3_errstr(rc)));
     sqlite3_busy_timeout(handle.get(), BusyTimeoutMs);
     checkIsDatabase(handle.get(), path);
+    detail::registerSymbolCollation(handle.get());
     handle_ = std::move(handle);
 }
 

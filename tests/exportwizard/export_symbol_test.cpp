@@ -4,6 +4,7 @@
 
 #include "exportwizard/core/export_range.h"
 #include "exportwizard/core/export_symbol.h"
+#include "exportwizard/core/symbol_list.h"
 
 #include "platform/runtime/dates.h"
 
@@ -228,4 +229,36 @@ TEST_F(ExportTest, TheSymbolIsLookedUpUpperCased)
     page.cbDataField = {1, 0, 0, 0, 0, 0, 0, 0};
     RunExport({"msft"}, page);
     EXPECT_EQ(fileBytes("msft"), "MSFT;;;;;;;\r\n");
+}
+
+TEST_F(ExportTest, SymbolsStoredInAnyCaseExportTheirRowsAskedInAnyCase)
+{
+    const struct {
+        const char *stored;
+        std::vector<const char *> asked;
+    } cases[] = {
+        {"café", {"café", "CAFÉ", "Café"}},
+        {"STRASSEß", {"STRASSEß", "strasseß", "Strasseß"}},
+        {"ÄBC", {"äbc", "ÄBC"}},
+    };
+    page.cbDataField = {1, 2, 0, 0, 0, 0, 0, 0};
+    for (const auto &c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        const std::int64_t id = addSymbol(stored, stored);
+        for (int day = 1; day <= 3; ++day)
+            addPrice(id, rt::dateSerial(2008, 1, day));
+        for (const char *asked : c.asked) {
+            const QString symbol = QString::fromUtf8(asked);
+            RunExport({symbol}, page);
+            EXPECT_EQ(gLog, ok(symbol)) << asked;
+            EXPECT_EQ(QString::fromLatin1(fileBytes(symbol)).count(QStringLiteral("\r\n")), 3) << asked;
+            EXPECT_TRUE(QString::fromLatin1(fileBytes(symbol)).startsWith(stored + ";01/01/2008;")) << asked;
+        }
+    }
+    // The symbol page's list shows each one's dates.
+    std::vector<SymbolRow> rows;
+    LoadSymbolRows(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const SymbolRow &row : rows)
+        EXPECT_NE(row.startingDate, "Data is not loaded") << row.symbol.toStdString();
 }

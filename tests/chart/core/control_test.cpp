@@ -445,3 +445,38 @@ TEST(ControlInterface, PublishedMembersStandInTheirOrder)
     EXPECT_EQ(properties, wantedProperties);
     EXPECT_EQ(members, wantedMembers);
 }
+
+TEST_F(ControlTest, ASymbolStoredInAnyCaseIsFoundInAnyCase)
+{
+    const struct {
+        const char *stored;
+        std::vector<const char *> asked;
+        int days;
+    } cases[] = {
+        {"café", {"café", "CAFÉ", "Café"}, 3},
+        {"STRASSEß", {"strasseß", "STRASSEß"}, 4},
+        {"ÄBC", {"äbc", "Äbc"}, 5},
+        {"MSFT", {"msft", "MsFt"}, 6},
+    };
+    auto c = newControl();
+    for (const auto &k : cases) {
+        const qint64 id = db.addSymbol(QString::fromUtf8(k.stored), "Co");
+        db.addDays(id, k.days, kNewest);
+        for (const char *asked : k.asked) {
+            c->setSymbol(QString::fromUtf8(asked));
+            EXPECT_TRUE(boxes.shown.empty()) << asked;
+            EXPECT_EQ(c->ID(), id) << asked;
+            EXPECT_EQ(c->EndingIndexLimit(), k.days) << asked;
+        }
+    }
+    // A missing symbol is offered and added in capitals, ß kept: "straße" is
+    // not STRASSEß.
+    boxes.queue(ui::Answer::Cancel);
+    c->setSymbol(QString::fromUtf8("straße"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8("Database doesn't contain data for symbol: STRAßE\rDownload data?"));
+    const qint32 added = c->AddSymbol(QString::fromUtf8("äbd"));
+    EXPECT_EQ(db::Connection(db.path).query("SELECT Symbol FROM Stock_Info_t WHERE ID = ?", {std::int64_t(added)})
+                  .text("Symbol"),
+              QString::fromUtf8("ÄBD"));
+}

@@ -88,7 +88,8 @@ TEST_F(SymbolRowsTest, ANewSymbolIsInsertedUpperCasedWithTheSymbolAsWrittenAsIts
     EXPECT_EQ(s.StockID, r[0].id);
     EXPECT_EQ(s.Symbol, "msft");
     EXPECT_EQ(s.CompanyName, "msft");
-    EXPECT_TRUE(s.rst_stock.eof()); // past the last row after an insert
+    ASSERT_NE(s.rst_stock.find("Msft"), nullptr); // the new row is found without a fresh read
+    EXPECT_EQ(s.rst_stock.find("Msft")->id, r[0].id);
 
     s.GetStockParameters("BRK.B.csv", noLine);
     EXPECT_EQ(s.Symbol, "BRK");
@@ -221,7 +222,6 @@ TEST_F(SymbolRowsTest, ManyLinesOfOneSymbolCostOneRequestAndNoSearchPerLine)
     EXPECT_EQ(r[2].symbol, "MSFT");
     EXPECT_EQ(r[2].company, "Microsoft Corporation");
     EXPECT_EQ(s.StockID, r[2].id);
-    EXPECT_FALSE(s.rst_stock.eof()); // found again after one fresh read
 }
 
 TEST_F(SymbolRowsTest, SymbolsFromTheDataFindEachRowWhereverTheLookUpStands)
