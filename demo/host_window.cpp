@@ -1,13 +1,13 @@
 #include "host_window.h"
 
-#include "chart/control/plotvane.h"
-#include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/messagebox.h"
+
+#include <plotvane/plotvane.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,9 +25,9 @@ QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items)
     return c;
 }
 
-void showFailure(const rt::RuntimeError &e)
+void showFailure(const chart::Plotvane::Error &e)
 {
-    ui::MsgBox(e.description(), ui::Buttons::OK, ui::Icon::Exclamation, "Chart");
+    QMessageBox::warning(nullptr, "Chart", e.description());
 }
 
 void savePanel(const QString &key, int listIndex)
@@ -113,7 +113,7 @@ void HostWindow::callMember(const char *member)
 {
     try {
         QMetaObject::invokeMethod(chart_, member);
-    } catch (const rt::RuntimeError &e) {
+    } catch (const chart::Plotvane::Error &e) {
         showFailure(e);
     }
 }
@@ -123,7 +123,7 @@ void HostWindow::showSymbol(const QString &symbol)
     symbolBox_->setText(symbol);
     try {
         chart_->setSymbol(symbol);
-    } catch (const rt::RuntimeError &e) {
+    } catch (const chart::Plotvane::Error &e) {
         showFailure(e);
     }
 }

@@ -5,19 +5,20 @@
 // its title and text on standard error and takes its default answer, and a
 // run that met one ends with status 2 and a one-line reason (the last message).
 
+#include "headless_message_boxes.h"
 #include "host_window.h"
 
-#include "chart/control/pic_chart.h"
-#include "chart/control/plotvane_p.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/messagebox.h"
+
+#include <plotvane/plotvane.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QMessageBox>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -61,18 +62,18 @@ int main(int argc, char **argv)
 
     const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
         || QGuiApplication::platformName() == QLatin1String("minimal");
-    ui::ConsoleMessageBoxes console;
+    std::unique_ptr<HeadlessMessageBoxes> console;
     if (headless) {
         if (!parser.isSet("capture"))
             return stopped("there is no display: give --capture FILE to save the chart picture");
-        ui::setMessageBoxes(&console);
+        console = std::make_unique<HeadlessMessageBoxes>();
     }
 
     const QString appPath = settings::GetSetting(settings::appName(), "Config", "AppPath");
     if (appPath.isEmpty()) {
-        ui::MsgBox("The setting \"AppPath\" of section \"Config\" is not set: it names the folder of the quote "
-                   "database hist.mdb (scripts/demo sets it to its sample database).",
-                   ui::Buttons::OK, ui::Icon::Exclamation, "Chart host");
+        QMessageBox::warning(nullptr, "Chart host",
+                             "The setting \"AppPath\" of section \"Config\" is not set: it names the folder of the "
+                             "quote database hist.mdb (scripts/demo sets it to its sample database).");
         return stopped("the setting Config/AppPath is not set");
     }
     HostWindow window(QDir(appPath).filePath("hist.mdb"));
@@ -84,10 +85,10 @@ int main(int argc, char **argv)
 
     if (parser.isSet("capture")) {
         app.processEvents();
-        if (!console.shown().empty())
-            return stopped(console.shown().back().text.split(QRegularExpression("[\r\n]+")).join(' '));
+        if (console && !console->shownTexts().isEmpty())
+            return stopped(console->shownTexts().back());
         const QString file = parser.value("capture");
-        if (!chart::PlotvanePrivate::get(*window.chart()).picChart()->surface().image().save(file)) {
+        if (!window.chart()->grab().save(file)) {
             QTextStream(stderr) << "could not write " << file << "\n";
             return 1;
         }

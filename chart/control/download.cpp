@@ -85,6 +85,7 @@ qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, S
         const rt::DateValue now = downloadNow();
         const ServiceChoice choice = chooseService(serverSetting(), symbol);
         const QString folder = downloadFolder();
+        QDir().mkpath(folder); // the user's folder, at the first download
         switch (fetchHistory(choice, symbol, now, folder)) {
         case HistoryOutcome::NoData: return 5;
         case HistoryOutcome::NoReply: return 0;

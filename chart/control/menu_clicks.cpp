@@ -32,7 +32,7 @@ void ChooseChartStyle(Plotvane &c, rt::Long style)
     c.setChartType(style);
     tellHost(c, "cbChartType", style);
     saveSetting(QStringLiteral("ChartType"), style); // never read back: a new control starts as candlesticks
-    c.Refresh();
+    PlotvanePrivate::get(c).Refresh();
 }
 
 void SwitchOverlay(Plotvane &c, rt::Integer ChartState::*overlay, int position)
@@ -40,14 +40,14 @@ void SwitchOverlay(Plotvane &c, rt::Integer ChartState::*overlay, int position)
     rt::Integer &on = PlotvanePrivate::get(c).state().*overlay;
     on = rt::toSwitch(on == 0);
     tellHost(c, "cbPriceIndicators", position);
-    c.Refresh();
+    PlotvanePrivate::get(c).Refresh();
 }
 
 void ChoosePanelKind(Plotvane &c, bool top, rt::Integer kind)
 {
     saveSetting(top ? QStringLiteral("TopIndicator") : QStringLiteral("BottomIndicator"), kind);
     tellHost(c, top ? "cbTopPanel" : "cbBottomPanel", kind - 1);
-    c.Refresh();
+    PlotvanePrivate::get(c).Refresh();
 }
 
 void connectPopupMenu(Plotvane &c)

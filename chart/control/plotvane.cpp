@@ -1,5 +1,6 @@
 #include "plotvane_p.h"
 
+#include "chart/control/host_errors.h"
 #include "chart/control/menu_clicks.h"
 #include "chart/control/mouse_handling.h"
 #include "chart/control/pic_chart.h"
@@ -56,7 +57,7 @@ Plotvane::Plotvane(QWidget *parent) : QWidget(parent), d_(std::make_unique<Plotv
     d_->buildPopupMenu();
     interact::connectMouseHandling(*this);
     interact::connectPopupMenu(*this);
-    d_->startUp();
+    withHostErrors([this] { d_->startUp(); });
 }
 
 void PlotvanePrivate::startUp()
@@ -101,22 +102,32 @@ void Plotvane::resizeEvent(QResizeEvent *event)
     d_->picChart_->place(0, 0, width(), height());
     // Qt's event loop must never see a run-time error: a failing drawing only
     // ends the resize handling, with the picture already moved.
-    rt::skipOnError([&] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
+    rt::skipOnError([&] { d_->DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 void Plotvane::DrawChart(qint16 start_index, qint16 end_index)
 {
+    withHostErrors([&] { d_->DrawChart(start_index, end_index); });
+}
+
+void PlotvanePrivate::DrawChart(rt::Integer start_index, rt::Integer end_index)
+{
     // What was drawn is shown also when the drawing stops at a failure: it
     // stays on the picture, and a step, a zoom or a held scroll button must
     // not leave the screen on the chart before.
-    const auto show = qScopeGuard([this] { d_->picChart_->update(); });
-    draw::DrawChart(d_->s_, d_->chartSurface(), start_index, end_index);
+    const auto show = qScopeGuard([this] { picChart_->update(); });
+    draw::DrawChart(s_, chartSurface(), start_index, end_index);
 }
 
 void Plotvane::Refresh()
 {
-    d_->s_.ChartColors.Load();
-    DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex);
+    withHostErrors([this] { d_->Refresh(); });
+}
+
+void PlotvanePrivate::Refresh()
+{
+    s_.ChartColors.Load();
+    DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
 void Plotvane::ClearBuysSells()
@@ -132,14 +143,16 @@ QString PlotvanePrivate::capturePath()
 
 void Plotvane::Capture()
 {
-    d_->chartSurface().savePicture(PlotvanePrivate::capturePath());
+    withHostErrors([this] { d_->chartSurface().savePicture(PlotvanePrivate::capturePath()); });
 }
 
 void Plotvane::Delay(float sInterval)
 {
     // The milliseconds are a Single product, rounded halves to even.
-    const rt::Single ms = rt::CSng(double(sInterval) * 1000.0);
-    const rt::Long until = rt::ladd(tickCount(), rt::CLng(ms));
+    const rt::Long until = withHostErrors([&] {
+        const rt::Single ms = rt::CSng(double(sInterval) * 1000.0);
+        return rt::ladd(tickCount(), rt::CLng(ms));
+    });
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } while (tickCount() < until);

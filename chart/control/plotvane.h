@@ -14,12 +14,20 @@
 #include <QVariantList>
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+
+// The library exports the class below and nothing else.
+#if defined(PLOTVANE_LIBRARY)
+#define PLOTVANE_EXPORT Q_DECL_EXPORT
+#else
+#define PLOTVANE_EXPORT Q_DECL_IMPORT
+#endif
 
 namespace chart {
 
 class PlotvanePrivate;
 
-class Q_DECL_EXPORT Plotvane : public QWidget {
+class PLOTVANE_EXPORT Plotvane : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Symbol READ Symbol WRITE setSymbol)
     Q_PROPERTY(QString DataBasePath READ DataBasePath WRITE setDataBasePath)
@@ -50,6 +58,25 @@ class Q_DECL_EXPORT Plotvane : public QWidget {
     Q_PROPERTY(qint16 BollingerBands READ BollingerBands WRITE setBollingerBands)
 
 public:
+    // A failure that reaches the host: the run-time error number (6 overflow,
+    // 9 subscript out of range, 13 type mismatch, 0x80004005 the database's
+    // general failure, ...) and its description, which what() gives too.
+    // Creating the control (a stored chart setting that is no number), setting
+    // Symbol, AddSymbol, Update, DrawChart, Refresh, Capture, Delay and the
+    // three value-range members (GetSmallestValue, ...) can throw it; the
+    // other members trap their failures.
+    class PLOTVANE_EXPORT Error : public std::runtime_error {
+    public:
+        Error(qint32 number, const QString &description);
+        ~Error() override;
+        qint32 number() const noexcept { return number_; }
+        QString description() const { return description_; }
+
+    private:
+        qint32 number_;
+        QString description_;
+    };
+
     explicit Plotvane(QWidget *parent = nullptr);
     ~Plotvane() override;
 
@@ -148,7 +175,7 @@ public:
     Q_INVOKABLE void UpdateFix2() {}
     Q_INVOKABLE void Delay(float sInterval);
 
-signals:
+Q_SIGNALS:
     void DownloadComplete();
     void DownloadInitiated();
 

@@ -3,6 +3,7 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/host_errors.h"
 #include "chart/core/download_store.h"
 #include "chart/core/price_rows.h"
 #include "chart/core/quote_file.h"
@@ -29,13 +30,18 @@ QString indexCompanyName(const QString &ticker)
 
 qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
 {
+    return withHostErrors([&] { return d_->AddSymbol(ticker_symbol); });
+}
+
+qint32 PlotvanePrivate::AddSymbol(const QString &ticker_symbol)
+{
     const QString indexName = indexCompanyName(ticker_symbol);
     if (!indexName.isEmpty())
-        d_->s_.CompanyName = indexName;
+        s_.CompanyName = indexName;
 
-    db::Connection conn(d_->s_.DataBasePath);
+    db::Connection conn(s_.DataBasePath);
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {db::storedSymbol(ticker_symbol), QStringLiteral("N/A"), d_->s_.CompanyName});
+                 {db::storedSymbol(ticker_symbol), QStringLiteral("N/A"), s_.CompanyName});
     db::Recordset max = conn.query(QStringLiteral("SELECT MAX(ID) AS MaxStockID FROM Stock_Info_t"));
     // No row, or no value to read back (the row was not kept): no ID.
     const QString field = QStringLiteral("MaxStockID");
@@ -47,16 +53,21 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
 
 void Plotvane::Update()
 {
+    withHostErrors([this] { d_->Update(); });
+}
+
+void PlotvanePrivate::Update()
+{
     const ui::WaitCursor wait;
-    UpdateFix2();
+    q->UpdateFix2();
     // The old rows go in the same transaction that stores the new ones, which
     // is kept only when the download completed with at least one row: any
     // other outcome leaves the stored history exactly as it was.
-    const rt::Integer result = d_->download(db::storedSymbol(d_->s_.Symbol), d_->s_.ID, StoreMode::Replace);
+    const rt::Integer result = download(db::storedSymbol(s_.Symbol), s_.ID, StoreMode::Replace);
     if (result == 5)
-        d_->message(PlotvanePrivate::notAvailableText(d_->s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+        message(notAvailableText(s_.Symbol), ui::Buttons::OK, ui::Icon::Exclamation);
     else
-        setSymbol(d_->s_.Symbol);
+        setSymbol(s_.Symbol);
 }
 
 void Plotvane::RemoveData()

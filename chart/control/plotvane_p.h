@@ -68,6 +68,15 @@ public:
     // Where Capture writes the picture: "tmp.bmp" in the user's home folder.
     static QString capturePath();
 
+    // The bodies of the published members that can fail: a failure is an
+    // rt::RuntimeError, which the control's own parts catch (the published
+    // members pass it to the host as Plotvane::Error).
+    void DrawChart(rt::Integer start_index, rt::Integer end_index);
+    void Refresh();
+    void setSymbol(const QString &symbol);
+    qint32 AddSymbol(const QString &ticker_symbol);
+    void Update();
+
 private:
     friend class Plotvane;
 

@@ -3,6 +3,7 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/host_errors.h"
 #include "platform/db/database.h"
 #include "platform/db/symbols.h"
 
@@ -61,8 +62,13 @@ void fitWindow(ChartState &s)
 
 void Plotvane::setSymbol(const QString &symbol)
 {
-    d_->s_.Symbol = symbol;
-    db::Connection conn(d_->s_.DataBasePath);
+    withHostErrors([&] { d_->setSymbol(symbol); });
+}
+
+void PlotvanePrivate::setSymbol(const QString &symbol)
+{
+    s_.Symbol = symbol;
+    db::Connection conn(s_.DataBasePath);
     db::Recordset lookup = conn.query(
         QStringLiteral("SELECT Stock_Info_t.ID AS StockID, Stock_Info_t.CompanyName AS CompanyName "
                        "FROM Stock_Info_t WHERE Stock_Info_t.Symbol = ? COLLATE SYMBOLCASE"),
@@ -70,51 +76,51 @@ void Plotvane::setSymbol(const QString &symbol)
 
     if (lookup.eof()) {
         const QString upper = db::storedSymbol(symbol);
-        const ui::Answer answer = d_->message(
+        const ui::Answer answer = message(
             QStringLiteral("Database doesn't contain data for symbol: ") + upper + QChar(13) +
                 QStringLiteral("Download data?"),
             ui::Buttons::OKCancel, ui::Icon::Information, QStringLiteral("Missing Data"));
         if (answer != ui::Answer::OK)
             return;
-        d_->s_.ID = AddSymbol(upper);
-        if (d_->s_.ID == 0) {
-            d_->message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
+        s_.ID = AddSymbol(upper);
+        if (s_.ID == 0) {
+            message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
-        const qint16 result = Download(upper, d_->s_.ID);
+        const qint16 result = q->Download(upper, s_.ID);
         // A symbol whose download stored nothing is not kept, so the next
         // time it is typed the download is offered again.
         conn.execute(QStringLiteral("DELETE FROM Stock_Info_t WHERE ID = ? AND NOT EXISTS "
                                     "(SELECT 1 FROM Hist_Prices_t WHERE Stock_Info_ID = ?)"),
-                     {std::int64_t(d_->s_.ID), std::int64_t(d_->s_.ID)});
+                     {std::int64_t(s_.ID), std::int64_t(s_.ID)});
         if (result == 5) {
-            d_->message(PlotvanePrivate::notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+            message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
     } else {
-        d_->s_.ID = lookup.longValue(QStringLiteral("StockID"));
-        d_->s_.CompanyName = lookup.text(QStringLiteral("CompanyName"));
+        s_.ID = lookup.longValue(QStringLiteral("StockID"));
+        s_.CompanyName = lookup.text(QStringLiteral("CompanyName"));
     }
     lookup.close();
 
     db::Recordset rows = conn.query(
         QStringLiteral("SELECT * FROM Hist_Prices_t WHERE Stock_Info_ID = ? ORDER BY Date DESC"),
-        {std::int64_t(d_->s_.ID)});
+        {std::int64_t(s_.ID)});
     if (rows.eof()) {
-        d_->message(QStringLiteral("Data is not present in the historical quotes database") + QStringLiteral("\r\n") +
+        message(QStringLiteral("Data is not present in the historical quotes database") + QStringLiteral("\r\n") +
                     QStringLiteral("It is likely that this stock symbol is wrong or does not exist"),
                 ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Missing Data"));
         return;
     }
 
-    const rt::Integer n = storeRows(rows, d_->s_.Series);
-    d_->s_.EndingIndexLimit = std::min<rt::Integer>(n, kSeriesSize) - 1;
-    d_->s_.StartingRangeDate = d_->s_.Series.TradingDates(1);
-    d_->s_.EndingRangeDate = d_->s_.Series.TradingDates(d_->s_.EndingIndexLimit);
-    fitWindow(d_->s_);
+    const rt::Integer n = storeRows(rows, s_.Series);
+    s_.EndingIndexLimit = std::min<rt::Integer>(n, kSeriesSize) - 1;
+    s_.StartingRangeDate = s_.Series.TradingDates(1);
+    s_.EndingRangeDate = s_.Series.TradingDates(s_.EndingIndexLimit);
+    fitWindow(s_);
     rows.close();
     conn.close();
-    DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex);
+    DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
 } // namespace chart

@@ -4,6 +4,7 @@
 #include "chart/control/plotvane_p.h"
 
 #include "chart/calc/value_ranges.h"
+#include "chart/control/host_errors.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 
@@ -51,17 +52,17 @@ rt::Array<rt::Single> hostArray(const QVariantList &list)
 
 float Plotvane::GetSmallestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date)
 {
-    return calc::GetSmallestValue(hostArray(input_array), starting_date, ending_date);
+    return withHostErrors([&] { return calc::GetSmallestValue(hostArray(input_array), starting_date, ending_date); });
 }
 
 float Plotvane::GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date)
 {
-    return calc::GetLargestValue(hostArray(input_array), starting_date, ending_date);
+    return withHostErrors([&] { return calc::GetLargestValue(hostArray(input_array), starting_date, ending_date); });
 }
 
 float Plotvane::GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date)
 {
-    return calc::GetLargestValueAbs(hostArray(input_array), starting_date, ending_date);
+    return withHostErrors([&] { return calc::GetLargestValueAbs(hostArray(input_array), starting_date, ending_date); });
 }
 
 qint16 Plotvane::MaxInt(qint16 a, qint16 b)

@@ -64,7 +64,7 @@ void PlotvanePrivate::stepBackward()
         timerBackward_->stop(); // at the oldest usable day
     else
         setWindow(s_, shifted(s_, 1));
-    q->DrawChart(s_.StartingIndex, s_.EndingIndex);
+    DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
 void PlotvanePrivate::stepForward()
@@ -73,7 +73,7 @@ void PlotvanePrivate::stepForward()
         timerForward_->stop(); // at the newest day
     else
         setWindow(s_, shifted(s_, -1));
-    q->DrawChart(s_.StartingIndex, s_.EndingIndex);
+    DrawChart(s_.StartingIndex, s_.EndingIndex);
 }
 
 void Plotvane::GoOneDayBackward()
@@ -96,7 +96,7 @@ void Plotvane::ZoomIn()
         }
     });
     rereadWindowDates(d_->s_);
-    rt::skipOnError([this] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
+    rt::skipOnError([this] { d_->DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 void Plotvane::ZoomOut()
@@ -107,7 +107,7 @@ void Plotvane::ZoomOut()
     if (d_->s_.StartingIndex > 1)
         d_->s_.StartingIndex = rt::isub(d_->s_.StartingIndex, 1);
     rereadWindowDates(d_->s_);
-    rt::skipOnError([this] { DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
+    rt::skipOnError([this] { d_->DrawChart(d_->s_.StartingIndex, d_->s_.EndingIndex); });
 }
 
 } // namespace chart

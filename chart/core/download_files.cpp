@@ -2,11 +2,11 @@
 
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
+#include "platform/settings/settings.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <dlfcn.h>
+#include <QStandardPaths>
 
 namespace chart {
 
@@ -18,17 +18,15 @@ QString &folderOverride()
 }
 } // namespace
 
-QString controlLibraryFolder()
+QString userDownloadFolder()
 {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&controlLibraryFolder), &info) == 0 || !info.dli_fname)
-        return QDir::currentPath();
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache + u'/' + settings::appName() + QStringLiteral("/downloads");
 }
 
 QString downloadFolder()
 {
-    return folderOverride().isEmpty() ? controlLibraryFolder() : folderOverride();
+    return folderOverride().isEmpty() ? userDownloadFolder() : folderOverride();
 }
 
 void setDownloadFolder(const QString &folder)

@@ -6,10 +6,14 @@
 
 namespace chart {
 
-// The folder from which the chart control library was loaded.
-QString controlLibraryFolder();
+// The user's own folder for the files a download hands over to the text
+// table reader: "Quillmark/downloads" in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache), which the user can always write and no
+// other user shares (not the library's folder, which users cannot write once
+// installed). It may not exist yet.
+QString userDownloadFolder();
 
-// Where downloads write their files: the control library's folder, unless
+// Where downloads write their files: the user's download folder, unless
 // tests pointed them elsewhere (an empty folder restores the default).
 QString downloadFolder();
 void setDownloadFolder(const QString &folder);

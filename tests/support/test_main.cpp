@@ -16,6 +16,9 @@ public:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         testenv::freshSettingsStore();
+        // A download hands its files over in the user's cache folder: here
+        // one of the tests' own.
+        qputenv("XDG_CACHE_HOME", testenv::makeTempDir().toLocal8Bit());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         static int argc = 1;
         static char name[] = "test";

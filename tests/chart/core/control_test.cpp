@@ -14,9 +14,10 @@
 #include <QMenu>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include "tests/chart/support/host_errors.h"
 #include "tests/support/runtime_checks.h"
 
-using testenv::errorNumberOf;
+using chart_test::hostErrorNumberOf;
 
 using chart::Plotvane;
 using chart_test::QuoteDb;
@@ -93,7 +94,7 @@ TEST_F(ControlTest, StartUpReadsSettings)
         testenv::freshSettingsStore();
         save(k.section, k.key, k.value);
         std::unique_ptr<Plotvane> c;
-        EXPECT_EQ(errorNumberOf([&] { c = newControl(); }), k.error) << k.key << "=" << k.value;
+        EXPECT_EQ(hostErrorNumberOf([&] { c = newControl(); }), k.error) << k.key << "=" << k.value;
         if (!c)
             continue;
         const QString key = k.key;
@@ -258,17 +259,17 @@ TEST_F(ControlTest, LoadFailuresReachTheHostAndTheControlGoesOn)
 {
     auto c = newControl();
     db.addDays(db.addSymbol("NUL", QVariant()), 10, kNewest);
-    EXPECT_EQ(errorNumberOf([&] { c->setSymbol("NUL"); }), rt::ErrInvalidNull);
+    EXPECT_EQ(hostErrorNumberOf([&] { c->setSymbol("NUL"); }), rt::ErrInvalidNull);
 
     const qint64 id = db.addSymbol("TXT", "Text Co");
     db::Connection(db.path).execute(
         "INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
         "VALUES (?, '2012-06-15', 'abc', 1, 1, 1, 1)",
         {std::int64_t(id)});
-    EXPECT_EQ(errorNumberOf([&] { c->setSymbol("TXT"); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(hostErrorNumberOf([&] { c->setSymbol("TXT"); }), rt::ErrTypeMismatch);
 
     c->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");
-    EXPECT_EQ(errorNumberOf([&] { c->setSymbol("ANY"); }), rt::ErrGeneralFailure);
+    EXPECT_EQ(hostErrorNumberOf([&] { c->setSymbol("ANY"); }), rt::ErrGeneralFailure);
 
     c->setDataBasePath(db.path);
     db.addDays(db.addSymbol("OK", "Fine"), 20, kNewest);

@@ -4,6 +4,7 @@
 #include "download_fixture.h"
 
 #include "platform/runtime/convert.h"
+#include "tests/chart/support/host_errors.h"
 #include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
@@ -11,7 +12,7 @@
 #include <QGuiApplication>
 
 using namespace download_test;
-using testenv::errorNumberOf;
+using chart_test::hostErrorNumberOf;
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(DownloadControlTest, UpdateSetsTheCursorBackWhenTheReloadFails)
 {
     control->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");
     chart::PlotvanePrivate::get(*control).state().Symbol = "BRK.B";
-    EXPECT_EQ(errorNumberOf([&] { control->Update(); }), rt::ErrGeneralFailure);
+    EXPECT_EQ(hostErrorNumberOf([&] { control->Update(); }), rt::ErrGeneralFailure);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -253,7 +254,7 @@ TEST_F(DownloadControlTest, UpdateKeepsAStoredNullRowForRow)
     TestServer broken(httpReply(404, "Not Found", "<html><title>Not Found</title></html>\n"));
     setSetting("GoogleFinanceHost", broken.url(""));
     // The reload of the kept rows meets the NULL and fails, as any load of them would.
-    EXPECT_EQ(testenv::errorNumberOf([&] { control->Update(); }), rt::ErrInvalidNull);
+    EXPECT_EQ(hostErrorNumberOf([&] { control->Update(); }), rt::ErrInvalidNull);
     EXPECT_EQ(storedExactly(db.path, id), before);
 
     // A whole new history replaces it.

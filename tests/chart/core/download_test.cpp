@@ -5,6 +5,7 @@
 
 #include "platform/runtime/format.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -180,12 +181,35 @@ TEST_F(DownloadPathTest, GoogleRequestAndCleanUpBesideTheDatabase)
     EXPECT_TRUE(QFile::exists(dbFolder + "/schema.ini"));
 }
 
-TEST_F(DownloadPathTest, DefaultFolderIsTheControlLibrarysFolder)
+TEST_F(DownloadPathTest, HandOverFilesGoToTheUsersCacheFolderNotBesideTheLibrary)
 {
+    // No folder of the test's own: the user's cache folder, made at the first
+    // download.
     chart::setDownloadFolder(QString());
-    const QString libraryFolder = chart::controlLibraryFolder();
-    EXPECT_EQ(chart::downloadFolder(), libraryFolder);
-    EXPECT_FALSE(QDir(libraryFolder).entryList({"libplotvane*"}).isEmpty()) << libraryFolder.toStdString();
+    const QString cache = testenv::makeTempDir() + "/cache";
+    qputenv("XDG_CACHE_HOME", cache.toLocal8Bit());
+    const QString userFolder = cache + "/Quillmark/downloads";
+    EXPECT_EQ(chart::downloadFolder(), userFolder);
+
+    Service history(kDjiHistory), quote(kDjiQuote);
+    use("YahooHistoryHost", history);
+    use("YahooQuoteHost", quote);
+    QStringList quoteFileAtComplete;
+    QObject::connect(control, &chart::Plotvane::DownloadComplete,
+                     [&] { quoteFileAtComplete << (QFile::exists(userFolder + "/DJI.csv") ? "there" : "gone"); });
+    EXPECT_EQ(control->Download("^DJI", 7), 1);
+    EXPECT_EQ(rows(7).size(), 3);
+    // The quote file is read back from the user's folder and removed from it;
+    // its schema.ini stays there.
+    EXPECT_EQ(quoteFileAtComplete, QStringList({"there", "gone"}));
+    QFile schema(userFolder + "/schema.ini");
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(schema.readAll().startsWith("[DJI.csv]\r\n"));
+
+    // Nothing beside the library, nor beside this program, which holds the
+    // same code.
+    for (const QString &codeFolder : {QStringLiteral(QM_CONTROL_LIBRARY_DIR), QCoreApplication::applicationDirPath()})
+        EXPECT_TRUE(QDir(codeFolder).entryList({"schema.ini", "*.csv"}).isEmpty()) << codeFolder.toStdString();
 }
 
 TEST_F(DownloadPathTest, SlowOrSilentServicesEndInBoundedTime)

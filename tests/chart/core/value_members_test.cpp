@@ -4,9 +4,10 @@
 #include <QMetaMethod>
 #include <QVariantList>
 #include <gtest/gtest.h>
+#include "tests/chart/support/host_errors.h"
 #include "tests/support/runtime_checks.h"
 
-using testenv::errorNumberOf;
+using chart_test::hostErrorNumberOf;
 
 using chart::Plotvane;
 
@@ -55,9 +56,9 @@ TEST(ControlValueMembers, ReachableByNameWithTheirParameterNames)
 TEST(ControlValueMembers, FailuresReachTheHost)
 {
     Plotvane c;
-    EXPECT_EQ(errorNumberOf([&] { c.GetLargestValue(QVariantList{1, 2}, 1, 3); }), rt::ErrSubscript);
-    EXPECT_EQ(errorNumberOf([&] { c.GetLargestValue(QVariantList{1, QStringLiteral("x")}, 1, 2); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorNumberOf([&] { c.GetSmallestValue(QVariantList{1, QVariant()}, 1, 2); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(hostErrorNumberOf([&] { c.GetLargestValue(QVariantList{1, 2}, 1, 3); }), rt::ErrSubscript);
+    EXPECT_EQ(hostErrorNumberOf([&] { c.GetLargestValue(QVariantList{1, QStringLiteral("x")}, 1, 2); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(hostErrorNumberOf([&] { c.GetSmallestValue(QVariantList{1, QVariant()}, 1, 2); }), rt::ErrTypeMismatch);
 }
 
 TEST(ControlValueMembers, TheControlsOwnArrays)

@@ -1,6 +1,8 @@
 // Shows a symbol of a quote database in the installed chart control, through
 // its published properties and methods only, and checks what a person would
-// see: the days loaded and a captured picture of the chart.
+// see: the days loaded and a captured picture of the chart. Then it checks
+// that a failure reaches it as the control's published error type, and that
+// one the control traps inside stays there.
 //
 //   host <hist.mdb> <symbol>
 //
@@ -62,6 +64,25 @@ int main(int argc, char **argv)
         return fail("the captured picture is missing or of another size");
     if (colourCount(picture) < 4)
         return fail("the captured picture shows no chart");
+
+    // A window past the price series: drawing it fails with subscript out of
+    // range, which the host catches by the control's type; stepping that
+    // window ends silently inside the control.
+    const qint16 pastTheSeries = 12000;
+    try {
+        chart.DrawChart(pastTheSeries, pastTheSeries + 130);
+        return fail("a drawing past the price series did not fail");
+    } catch (const chart::Plotvane::Error &e) {
+        if (e.number() != 9 || e.description() != "Subscript out of range")
+            return fail(QString("drawing past the series failed with %1 %2").arg(e.number()).arg(e.description()));
+    }
+    chart.setStartingIndex(pastTheSeries);
+    chart.setEndingIndex(pastTheSeries + 130);
+    try {
+        chart.GoOneDayForward();
+    } catch (const std::exception &e) {
+        return fail(QString("a step that fails did not end silently: ") + e.what());
+    }
 
     QTextStream(stdout) << chart.property("Symbol").toString() << ": " << days << " days, newest close "
                         << closes.first() << "\n";
