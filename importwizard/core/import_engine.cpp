@@ -215,12 +215,18 @@ bool SymbolHasPrices(db::Connection &Conn)
 
 bool SymbolHasPrices(db::Connection &Conn, StockRowset &stocks, const QString &symbol)
 {
+    return StoredPricesQuery(Conn).SymbolHasPrices(stocks, symbol);
+}
+
+StoredPricesQuery::StoredPricesQuery(db::Connection &conn)
+    : hasPrices_(conn, QStringLiteral("SELECT Stock_Info_ID FROM Hist_Prices_t WHERE Stock_Info_ID = ? LIMIT 1"))
+{
+}
+
+bool StoredPricesQuery::SymbolHasPrices(StockRowset &stocks, const QString &symbol)
+{
     const StockRowset::Row *row = stocks.find(symbol);
-    if (!row)
-        return false;
-    db::Recordset r = Conn.query(QStringLiteral("SELECT Stock_Info_ID FROM Hist_Prices_t WHERE Stock_Info_ID = ? LIMIT 1"),
-                                 {row->id});
-    return !r.eof();
+    return row && hasPrices_.hasRow({row->id});
 }
 
 } // namespace importwizard

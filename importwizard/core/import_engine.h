@@ -1,6 +1,8 @@
 #pragma once
 // The import engine: one delimited quote file into hist.mdb.
 
+#include "platform/db/command.h"
+
 #include <QString>
 
 namespace db {
@@ -33,6 +35,17 @@ void ImportFile(const QString &FileName, clsImportSettings &Settings, const QStr
 bool SymbolHasPrices(db::Connection &Conn);
 // The same for symbol, its row found through stocks (letter case ignored).
 bool SymbolHasPrices(db::Connection &Conn, StockRowset &stocks, const QString &symbol);
+
+// SymbolHasPrices for the many symbols of one file: the query is prepared
+// once, not once a symbol.
+class StoredPricesQuery {
+public:
+    explicit StoredPricesQuery(db::Connection &conn);
+    bool SymbolHasPrices(StockRowset &stocks, const QString &symbol);
+
+private:
+    db::Command hasPrices_;
+};
 
 // The log's text when hist.mdb cannot be opened.
 QString connectionFailureMessage();

@@ -26,8 +26,9 @@ OverwriteChoices askAboutStoredPrices(const QStringList &symbols, clsImportSetti
                                       db::Connection &conn)
 {
     OverwriteChoices choices;
+    StoredPricesQuery stored(conn);
     for (const QString &symbol : symbols) {
-        if (!SymbolHasPrices(conn, Settings.rst_stock, symbol))
+        if (!stored.SymbolHasPrices(Settings.rst_stock, symbol))
             continue;
         // The prompt's "overwrite all" sets OverwriteAll for the later symbols.
         if (!Settings.OverwriteAll && overwritePrompt().Ask(symbol))

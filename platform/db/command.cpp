@@ -27,4 +27,15 @@ int Command::execute(const std::vector<Value> &params)
     return sqlite3_changes(handle);
 }
 
+bool Command::hasRow(const std::vector<Value> &params)
+{
+    sqlite3_reset(stmt_.get());
+    bindAll(stmt_.get(), sql_, params);
+    const int rc = sqlite3_step(stmt_.get());
+    sqlite3_reset(stmt_.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        raiseSqlError(sqlite3_db_handle(stmt_.get()), rc, QStringLiteral("Cannot run \"%1\"").arg(sql_));
+    return rc == SQLITE_ROW;
+}
+
 } // namespace db

@@ -13,6 +13,8 @@ public:
 
     // Runs the statement with params; returns the number of rows changed.
     int execute(const std::vector<Value> &params);
+    // Runs a query with params; true when it gives at least one row.
+    bool hasRow(const std::vector<Value> &params);
 
 private:
     QString sql_;
