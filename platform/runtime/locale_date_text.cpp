@@ -103,13 +103,23 @@ QStringList monthNames()
     return names;
 }
 
+// The three forms of the default locale and the names their fields may show,
+// made once for each locale set: cells and quote lines are read a hundred
+// thousand at a time.
+struct LocaleForms {
+    QLocale locale;
+    QList<PatternPart> date, time, dateAndTime;
+    QStringList months; // monthNames()
+    QStringList halves; // the morning and the afternoon text
+};
+
 bool isField(const QList<PatternPart> &parts, qsizetype i, QChar letter)
 {
     return i < parts.size() && parts[i].field && parts[i].text[0].toUpper() == letter;
 }
 
 // Reads one field into f; false when the text does not hold it there.
-bool readField(FieldReader &in, const QString &code, DateFields &f)
+bool readField(FieldReader &in, const QString &code, DateFields &f, const LocaleForms &forms)
 {
     const QChar letter = code[0];
     const auto into = [&](int &target, int minDigits, int maxDigits) {
@@ -123,7 +133,7 @@ bool readField(FieldReader &in, const QString &code, DateFields &f)
     case 'M':
         if (code.size() <= 2)
             return into(f.month, 1, 2);
-        if (const auto m = in.oneOf(monthNames())) {
+        if (const auto m = in.oneOf(forms.months)) {
             f.month = *m % 12 + 1;
             return true;
         }
@@ -139,8 +149,7 @@ bool readField(FieldReader &in, const QString &code, DateFields &f)
         return code.size() <= 2 && into(f.second, 1, 2);
     case 'A':
     case 'a': {
-        const QLocale locale;
-        const auto half = in.oneOf({locale.amText(), locale.pmText()});
+        const auto half = in.oneOf(forms.halves);
         f.half = half ? *half + 1 : 0;
         return half.has_value();
     }
@@ -150,7 +159,8 @@ bool readField(FieldReader &in, const QString &code, DateFields &f)
     }
 }
 
-std::optional<DateFields> readFields(const QString &text, const QList<PatternPart> &parts)
+std::optional<DateFields> readFields(const QString &text, const QList<PatternPart> &parts,
+                                    const LocaleForms &forms)
 {
     FieldReader in(text);
     DateFields f;
@@ -161,7 +171,7 @@ std::optional<DateFields> readFields(const QString &text, const QList<PatternPar
                 return std::nullopt;
             continue;
         }
-        if (!readField(in, p.text, f))
+        if (!readField(in, p.text, f, forms))
             return std::nullopt;
         // "AP" and "ap" are one code: the day-half text.
         if ((p.text == u"A" || p.text == u"a") && isField(parts, i + 1, u'P') && parts[i + 1].text.size() == 1)
@@ -190,12 +200,6 @@ std::optional<DateValue> timeOf(const DateFields &f)
     return timeSerial(h, f.minute, f.second);
 }
 
-// The three forms of the default locale, split once for each locale set:
-// cells and quote lines are read a hundred thousand at a time.
-struct LocaleForms {
-    QLocale locale;
-    QList<PatternPart> date, time, dateAndTime;
-};
 
 const LocaleForms &localeForms()
 {
@@ -204,7 +208,12 @@ const LocaleForms &localeForms()
     if (!forms || !(forms->locale == current)) {
         const QList<PatternPart> date = splitPattern(shortDatePattern());
         const QList<PatternPart> time = splitPattern(longTimePattern());
-        forms = LocaleForms{current, date, time, date + QList<PatternPart>{{QStringLiteral(" "), false}} + time};
+        forms = LocaleForms{current,
+                            date,
+                            time,
+                            date + QList<PatternPart>{{QStringLiteral(" "), false}} + time,
+                            monthNames(),
+                            {current.amText(), current.pmText()}};
     }
     return *forms;
 }
@@ -214,16 +223,16 @@ const LocaleForms &localeForms()
 std::optional<DateValue> readLocaleDateText(const QString &text)
 {
     const LocaleForms &forms = localeForms();
-    if (const auto f = readFields(text, forms.dateAndTime)) {
+    if (const auto f = readFields(text, forms.dateAndTime, forms)) {
         const auto day = dayOf(*f);
         const auto at = timeOf(*f);
         if (day && at)
             return dateAtTime(*day, *at);
         return std::nullopt;
     }
-    if (const auto f = readFields(text, forms.date))
+    if (const auto f = readFields(text, forms.date, forms))
         return dayOf(*f);
-    if (const auto f = readFields(text, forms.time))
+    if (const auto f = readFields(text, forms.time, forms))
         return timeOf(*f);
     return std::nullopt;
 }
