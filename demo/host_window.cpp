@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +71,7 @@ HostWindow::HostWindow(const QString &databasePath)
     addButton(buttons, "Print", "DoPrint");
     addButton(buttons, "Capture", "Capture");
     addButton(buttons, "Update", "Update");
-    addButton(buttons, "Remove data", "RemoveData");
+    addButton(buttons, "Remove data", [this] { removeData(); });
     layout->addLayout(buttons);
     setCentralWidget(central);
 
@@ -104,9 +105,14 @@ void HostWindow::addButton(QBoxLayout *row, const QString &caption, const char *
     // Members the control does not have yet get no button.
     if (chart::Plotvane::staticMetaObject.indexOfMethod(QByteArray(member) + "()") < 0)
         return;
+    addButton(row, caption, [this, member] { callMember(member); });
+}
+
+void HostWindow::addButton(QBoxLayout *row, const QString &caption, std::function<void()> onClick)
+{
     auto *b = new QPushButton(caption, centralWidget() ? centralWidget() : this);
     row->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, member] { callMember(member); });
+    connect(b, &QPushButton::clicked, this, std::move(onClick));
 }
 
 void HostWindow::callMember(const char *member)
@@ -118,12 +124,43 @@ void HostWindow::callMember(const char *member)
     }
 }
 
-void HostWindow::showSymbol(const QString &symbol)
+bool HostWindow::showSymbol(const QString &symbol)
 {
     symbolBox_->setText(symbol);
+    if (symbol.trimmed().isEmpty()) {
+        statusBar()->showMessage(QStringLiteral("Type a symbol first."));
+        return false;
+    }
+    statusBar()->clearMessage();
     try {
         chart_->setSymbol(symbol);
     } catch (const chart::Plotvane::Error &e) {
         showFailure(e);
     }
+    return true;
+}
+
+void HostWindow::removeData()
+{
+    const QString symbol = chart_->Symbol();
+    if (symbol.isEmpty() || chart_->ID() == 0) {
+        statusBar()->showMessage(QStringLiteral("No symbol is shown."));
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Remove data"),
+        QStringLiteral("Delete the whole stored history of %1 from the database?").arg(symbol),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    callMember("RemoveData");
+    // The control keeps the deleted days in memory; a window of index 0 draws
+    // the frame alone, and equal window dates let the next symbol open on its
+    // newest days.
+    chart_->setStartingIndex(0);
+    chart_->setEndingIndex(0);
+    chart_->setStartingDate(0);
+    chart_->setEndingDate(0);
+    callMember("Refresh");
+    statusBar()->showMessage(QStringLiteral("The stored history of %1 was deleted.").arg(symbol));
 }

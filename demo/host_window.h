@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 
@@ -21,10 +23,17 @@ public:
     explicit HostWindow(const QString &databasePath);
     int EXEversionRevision() const { return 300; }
     chart::Plotvane *chart() const { return chart_; }
-    void showSymbol(const QString &symbol);
+    // Shows the symbol; a blank one (empty or blanks alone) is refused without
+    // asking the control, which would offer to download it. Returns whether
+    // the symbol was handed to the control.
+    bool showSymbol(const QString &symbol);
+    // Asks before deleting the shown symbol's stored history; on Yes deletes
+    // it and clears the chart down to its empty frame.
+    void removeData();
 
 private:
     void addButton(class QBoxLayout *row, const QString &caption, const char *member);
+    void addButton(class QBoxLayout *row, const QString &caption, std::function<void()> onClick);
     void callMember(const char *member);
 
     chart::Plotvane *chart_ = nullptr;

@@ -1,7 +1,8 @@
 // The demo host: opens the chart control on the database named by the
 // settings value Config/AppPath. With --capture FILE it shows GOOG (or the
 // symbol given with --symbol), saves the chart picture to FILE and quits:
-// that is how the demo runs without a display. There, a message box prints
+// that is how the demo runs without a display, where it draws offscreen by
+// itself. There, a message box prints
 // its title and text on standard error and takes its default answer, and a
 // run that met one ends with status 2 and a one-line reason (the last message).
 
@@ -41,6 +42,22 @@ void demoMessageHandler(QtMsgType type, const QMessageLogContext &context, const
         QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
 }
 
+// With --capture and no display to open, the picture is drawn offscreen: the
+// platform must be chosen before the application object exists.
+void drawOffscreenWhenCapturingWithoutDisplay(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--capture" || arg.startsWith("--capture=")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
 int stopped(const QString &reason)
 {
     QTextStream(stderr) << "plotvane-demo stopped: " << reason << "\n";
@@ -52,6 +69,7 @@ int stopped(const QString &reason)
 int main(int argc, char **argv)
 {
     qtHandler = qInstallMessageHandler(demoMessageHandler);
+    drawOffscreenWhenCapturingWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"capture", "Save the chart picture to <file> and quit.", "file"});
@@ -81,9 +99,11 @@ int main(int argc, char **argv)
     window.show();
     if (parser.isSet("chart-style"))
         window.chart()->setChartType(parser.value("chart-style").toInt());
-    window.showSymbol(parser.value("symbol"));
+    const bool shown = window.showSymbol(parser.value("symbol"));
 
     if (parser.isSet("capture")) {
+        if (!shown)
+            return stopped("the symbol given is blank");
         app.processEvents();
         if (console && !console->shownTexts().isEmpty())
             return stopped(console->shownTexts().back());

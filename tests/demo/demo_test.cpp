@@ -17,12 +17,20 @@ struct DemoRun {
     QString errors;
 };
 
-// The demo, headless, on a settings folder of its own.
-DemoRun runDemo(const QString &configFolder, const QStringList &arguments)
+enum class Platform { Offscreen, NoDisplayNamed };
+
+// The demo, headless, on a settings folder of its own: started on the
+// offscreen platform, or with no platform and no display named at all.
+DemoRun runDemo(const QString &configFolder, const QStringList &arguments, Platform platform = Platform::Offscreen)
 {
     QProcess demo;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (platform == Platform::Offscreen) {
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+    }
     env.insert("XDG_CONFIG_HOME", configFolder);
     demo.setProcessEnvironment(env);
     demo.start(QStringLiteral(QM_DEMO_PROGRAM), arguments);
@@ -73,4 +81,16 @@ TEST(HeadlessDemo, EndsWithStatusAndReasonInsteadOfWaitingOnAMessageBox)
     EXPECT_EQ(goog.status, 0) << goog.errors.toStdString();
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_FALSE(goog.errors.contains("This plugin does not support")) << goog.errors.toStdString();
+
+    // Without a display, --capture draws offscreen by itself.
+    const QString noDisplayPicture = testenv::makeTempDir() + "/chart.png";
+    const DemoRun noDisplay = runDemo(config, {"--capture", noDisplayPicture}, Platform::NoDisplayNamed);
+    EXPECT_EQ(noDisplay.status, 0) << noDisplay.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(noDisplayPicture));
+
+    // A blank symbol is refused with a reason, without the download offer.
+    const DemoRun blank = runDemo(config, {"--symbol", " ", "--capture", picture});
+    EXPECT_EQ(blank.status, 2);
+    EXPECT_FALSE(blank.errors.contains("Missing Data")) << blank.errors.toStdString();
+    EXPECT_TRUE(blank.errors.endsWith("plotvane-demo stopped: the symbol given is blank\n")) << blank.errors.toStdString();
 }

@@ -1,0 +1,106 @@
+// The demo host's symbol box and its "Remove data" button, used as a person
+// would: a blank symbol never reaches the control, and the stored history is
+// deleted only after the person said Yes.
+
+#include "demo/host_window.h"
+#include "platform/db/database.h"
+#include "tests/chart/support/quote_fixture.h"
+#include "tests/support/testenv.h"
+
+#include <plotvane/plotvane.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+qint64 storedDays(const QString &dbPath, qint64 id)
+{
+    db::Connection conn(dbPath);
+    db::Recordset r = conn.query(QStringLiteral("SELECT COUNT(*) AS n FROM Hist_Prices_t WHERE Stock_Info_ID = ?"),
+                                 {std::int64_t(id)});
+    return r.longValue(QStringLiteral("n"));
+}
+
+QPushButton *button(HostWindow &host, const QString &caption)
+{
+    for (QPushButton *b : host.findChildren<QPushButton *>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+// Clicks `caption` and answers the question that opens with `answer`; returns
+// the question's text ("" when none opened).
+QString clickAndAnswer(QPushButton *b, QMessageBox::StandardButton answer)
+{
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(b, Qt::LeftButton);
+    return asked;
+}
+
+} // namespace
+
+TEST(DemoHost, BlankSymbolIsRefusedWithoutAskingTheControl)
+{
+    testenv::freshSettingsStore();
+    const auto db = chart_test::QuoteDb::create();
+    db.addDays(db.addSymbol("QMK", "QMK Inc."), 60, 41075);
+    HostWindow host(db.path);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(host.showSymbol("QMK"));
+
+    auto *box = host.findChild<QLineEdit *>("txtSymbol");
+    for (const QString &typed : {QString(), QStringLiteral("   ")}) {
+        box->setText(typed);
+        box->setFocus();
+        // A message box opened by the control would block here; the test's
+        // safety timer would then answer it and the symbol would change.
+        QTimer::singleShot(2000, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(host.chart()->Symbol(), "QMK") << "typed '" << typed.toStdString() << "'";
+        EXPECT_EQ(host.statusBar()->currentMessage(), "Type a symbol first.");
+    }
+}
+
+TEST(DemoHost, RemoveDataAsksFirstAndClearsTheChartOnYes)
+{
+    testenv::freshSettingsStore();
+    const auto db = chart_test::QuoteDb::create();
+    const qint64 id = db.addSymbol("QMK", "QMK Inc.");
+    db.addDays(id, 60, 41075);
+    HostWindow host(db.path);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(host.showSymbol("QMK"));
+    QPushButton *remove = button(host, "Remove data");
+    ASSERT_NE(remove, nullptr);
+
+    const QString asked = clickAndAnswer(remove, QMessageBox::No);
+    EXPECT_TRUE(asked.contains("QMK")) << asked.toStdString();
+    EXPECT_EQ(storedDays(db.path, id), 60);
+    EXPECT_EQ(host.chart()->StartingIndex(), 1);
+
+    clickAndAnswer(remove, QMessageBox::Yes);
+    EXPECT_EQ(storedDays(db.path, id), 0);
+    // The deleted days are no longer shown: the chart is its empty frame.
+    EXPECT_EQ(host.chart()->StartingIndex(), 0);
+    EXPECT_EQ(host.chart()->EndingIndex(), 0);
+    EXPECT_TRUE(host.statusBar()->currentMessage().contains("QMK"));
+}
