@@ -37,6 +37,11 @@ TEST_F(ExportTest, LineFollowsColumnsSeparatorsAndLocale)
     } cases[] = {
         {"en_US", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31/12/2007;35.5;36;35;35.6;900;"},
         {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31.12.2007;35,5;36;35;35,6;900;"},
+        // A separator that is the locale's decimal symbol: numbers take "." so
+        // that each column stays one field.
+        {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 0, 1, 1, "MSFT,31.12.2007,35.5,36,35,35.6,900,"},
+        {"fr_FR", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 0, 1, 1, "MSFT,31/12/2007,35.5,36,35,35.6,900,"},
+        {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 2, 1, 1, "MSFT\t31.12.2007\t35,5\t36\t35\t35,6\t900\t"},
         {"en_US", {Symbol, Skip, Close, Close, Skip, Skip, Skip, Date}, 0, 1, 2, "MSFT,,35.6,35.6,,,,31122007"},
         {"en_US", {Date, Skip, Skip, Skip, Skip, Skip, Skip, Skip}, 2, 3, 0, "12.31.2007\t\t\t\t\t\t\t"},
         {"en_US", {Date, Company, Volume, Skip, Skip, Skip, Skip, Skip}, 3, 2, 1, "12/31/07 Microsoft Soci\xe9t\xe9 900     "},
