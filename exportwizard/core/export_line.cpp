@@ -28,19 +28,22 @@ ExportColumns exportColumns(const ExportForm &page)
     return columns;
 }
 
-void ColumnTexts::prepare(const QString &pattern)
+void ColumnTexts::prepare(const QString &pattern, const QString &separator)
 {
     const QString localeKey = QLocale().name() + QLatin1Char(' ') + rt::dateSeparator();
-    if (pattern == pattern_ && localeKey == localeKey_)
+    if (pattern == pattern_ && separator == separator_ && localeKey == localeKey_)
         return;
     pattern_ = pattern;
+    separator_ = separator;
     localeKey_ = localeKey;
     dates_.clear();
     numberMarks_.clear();
     const QLocale locale;
     const Mark marks[] = {{locale.decimalPoint(), QStringLiteral(".")}, {locale.negativeSign(), QStringLiteral("-")}};
     for (const Mark &m : marks) {
-        if (!rt::ansiHolds(m.locale))
+        // A decimal symbol that is the separator ("," under de_DE with "Comma
+        // (,)") would split each number into two fields.
+        if (!rt::ansiHolds(m.locale) || m.locale == separator)
             numberMarks_.append(m);
     }
 }

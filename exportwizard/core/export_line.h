@@ -34,12 +34,13 @@ ExportColumns exportColumns(const ExportForm &page);
 // whole run.
 class ColumnTexts {
 public:
-    // Forgets the texts held when the pattern or the locale's conventions changed.
-    void prepare(const QString &pattern);
+    // Forgets the texts held when the pattern, the separator or the locale's
+    // conventions changed.
+    void prepare(const QString &pattern, const QString &separator);
     const QString &dateText(rt::DateValue date);
     // A number's text in the locale's form, with "." and "-" in place of a
-    // decimal symbol or minus sign the file's code page cannot hold, so a
-    // reader takes the number back.
+    // decimal symbol or minus sign the file's code page cannot hold or that is
+    // the separator itself, so a reader takes the number back.
     QString numberText(QString text) const;
 
 private:
@@ -47,6 +48,7 @@ private:
         QString locale, written;
     };
     QString pattern_;
+    QString separator_;
     QString localeKey_;
     std::unordered_map<std::int64_t, QString> dates_; // by whole day
     QList<Mark> numberMarks_;                          // the locale's marks written otherwise

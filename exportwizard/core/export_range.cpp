@@ -27,8 +27,19 @@ rt::DateValue LastCutoff(rt::DateValue newest, int yearsPosition)
     }
 }
 
-bool RowFilter::passes(rt::DateValue day) const
+namespace {
+
+// The day of a date value at midnight, its time of day dropped.
+rt::DateValue dayOf(rt::DateValue date)
 {
+    return rt::dateAtTime(date, 0);
+}
+
+} // namespace
+
+bool RowFilter::passes(rt::DateValue date) const
+{
+    const rt::DateValue day = dayOf(date);
     switch (range) {
     case RangeOption::FromTo: return !(day < from || day > to);
     case RangeOption::Last: return !(day < from);
@@ -41,10 +52,10 @@ RowFilter rowFilterOf(const ExportForm &page, db::Connection &conn)
     RowFilter filter;
     filter.range = page.range;
     if (page.range == RangeOption::FromTo) {
-        filter.from = page.dBegin;
-        filter.to = page.dEnd;
+        filter.from = dayOf(page.dBegin);
+        filter.to = dayOf(page.dEnd);
     } else if (page.range == RangeOption::Last) {
-        filter.from = LastCutoff(NewestStoredDate(conn), page.cbYearsSelector);
+        filter.from = dayOf(LastCutoff(NewestStoredDate(conn), page.cbYearsSelector));
     }
     return filter;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Which stored days an export keeps: every day, the days of the From-To
-// pickers (compared whole, time of day included), or the days from a cutoff
-// counted back from the newest stored day of the whole price table.
+// pickers, or the days from a cutoff counted back from the newest stored day
+// of the whole price table. Days are compared, never times of day: the pickers
+// show dates alone but hold the time they were preset or saved with, so a
+// stored day equal to the From day would otherwise lie before From.
 
 #include "export_form.h"
 
@@ -25,12 +27,13 @@ rt::DateValue LastCutoff(rt::DateValue newest, int yearsPosition);
 
 struct RowFilter {
     RangeOption range = RangeOption::None;
-    rt::DateValue from = 0; // FromTo: dBegin; Last: the cutoff
-    rt::DateValue to = 0;   // FromTo: dEnd
+    rt::DateValue from = 0; // FromTo: the day of dBegin; Last: the cutoff day
+    rt::DateValue to = 0;   // FromTo: the day of dEnd
 
     // Whether rows are looked at by date at all.
     bool usesDate() const { return range == RangeOption::FromTo || range == RangeOption::Last; }
-    bool passes(rt::DateValue day) const;
+    // Whether the day of a row's date lies from `from` to `to` (Last: from `from` on).
+    bool passes(rt::DateValue date) const;
 };
 
 // The filter of the page's range choice; "Last" asks the database for the

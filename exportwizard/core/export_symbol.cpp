@@ -31,7 +31,7 @@ void exportRows(const QString &symbol, const clsExportSettings &settings, const 
     file.emplace(exportFilePath(page.txtOutputFolder, symbol));
     const ExportColumns columns = exportColumns(page);
     static ColumnTexts texts;
-    texts.prepare(settings.DateFormat);
+    texts.prepare(settings.DateFormat, settings.SignDelimited);
     const QString dateField = QStringLiteral("Date_");
     for (; !rows.eof(); rows.moveNext()) {
         if (filter.usesDate() && !filter.passes(rows.date(dateField)))

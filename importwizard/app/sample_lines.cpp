@@ -1,7 +1,8 @@
 #include "sample_lines.h"
 
+#include "platform/texttable/text_decoder.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace importwizard {
 
@@ -11,7 +12,7 @@ QStringList readSampleLines(const QString &path, int maxLines)
     QFile file(path);
     if (maxLines <= 0 || !file.open(QIODevice::ReadOnly))
         return lines;
-    QStringDecoder decoder("windows-1252");
+    QStringDecoder decoder = texttable::textDecoderFor(file, "windows-1252");
     QByteArray line;
     bool afterCR = false; // an LF right after a CR ends nothing more
     char c = 0;

@@ -6,7 +6,8 @@
 
 namespace importwizard {
 
-// Up to maxLines lines of the file, read as Windows-1252; a line ends at CR
+// Up to maxLines lines of the file, read as Windows-1252, or as UTF-8 without
+// its mark when it begins with the UTF-8 byte order mark; a line ends at CR
 // LF, LF or CR. A file that cannot be opened or read gives no lines.
 QStringList readSampleLines(const QString &path, int maxLines);
 

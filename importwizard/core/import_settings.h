@@ -108,7 +108,8 @@ public:
     rt::Integer DataSeparatorListIndex() const { return idxDataSep; }
 
     // The trading date of the source line, read from its Date cell by the
-    // chosen date format and separator. A date that does not convert sets
+    // chosen date format and separator. A date that does not convert, or names
+    // no real day (a month outside 1..12, a day outside its month), sets
     // IsError and gives 10 October 1910. An empty Date cell appends the
     // warning "No data for field 'Date' for date " + CR LF, leaves IsError
     // clear and gives no date: the line is dropped, the file goes on.

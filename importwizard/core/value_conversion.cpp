@@ -87,6 +87,19 @@ DateParts cutDate(const QString &text, const QString &separator, int format)
     return parts;
 }
 
+// The day of year, month and day (a year 0..99 in the two-digit window). A
+// month outside 1..12 or a day outside its month names no day of the chosen
+// format: read as calendar arithmetic, a file written month first and read
+// day first would spread its days over later years. Fails then, as for a
+// year outside 100..9999.
+rt::DateValue realDay(int year, int month, int day)
+{
+    const rt::DateValue date = rt::dateSerial(year, month, day);
+    if (rt::month(date) != month || rt::day(date) != day)
+        rt::raiseError(rt::ErrInvalidCall);
+    return date;
+}
+
 } // namespace
 
 rt::DateValue clsImportSettings::ParseDate(const QString &text)
@@ -104,7 +117,7 @@ rt::DateValue clsImportSettings::ParseDate(const QString &text)
         case 5: year = datePart(p.a); month = datePart(p.b); day = datePart(p.c); break;
         default: rt::raiseError(rt::ErrInvalidCall);
         }
-        return rt::dateSerial(year, month, day);
+        return realDay(year, month, day);
     } catch (const rt::RuntimeError &) {
         IsError = true;
         return kFailedDate;

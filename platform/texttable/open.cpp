@@ -1,12 +1,12 @@
 #include "fields.h"
 #include "schema.h"
 #include "table.h"
+#include "text_decoder.h"
 
 #include "platform/runtime/errors.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace texttable {
@@ -18,7 +18,7 @@ QString readFileText(const QString &path, const QByteArray &encoding)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         rt::raiseError(file.exists() ? rt::ErrPermissionDenied : rt::ErrFileNotFound);
-    QStringDecoder decoder(encoding.constData());
+    QStringDecoder decoder = textDecoderFor(file, encoding);
     return decoder.decode(file.readAll());
 }
 

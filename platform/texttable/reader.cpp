@@ -2,6 +2,7 @@
 
 #include "cell_reading.h"
 #include "fields.h"
+#include "text_decoder.h"
 
 #include "platform/runtime/errors.h"
 
@@ -20,12 +21,12 @@ Reader::Reader(const QString &folder, const QString &fileName, Splitter split)
     : schema_(readSchema(folder, fileName)),
       split_(std::move(split)),
       path_(QDir(folder).filePath(fileName)),
-      file_(path_),
-      decoder_(schema_.encoding.constData())
+      file_(path_)
 {
     if (!file_.open(QIODevice::ReadOnly))
         rt::raiseError(file_.exists() ? rt::ErrPermissionDenied : rt::ErrFileNotFound);
     checkIsText();
+    decoder_ = textDecoderFor(file_, schema_.encoding);
     if (schema_.header) {
         QString header;
         while (readLine(header) && header.isEmpty()) {

@@ -30,7 +30,9 @@ struct Schema {
 // locale's decimal point. Understood lines:
 //   Format = CSVDelimited | Delimited(x)   x taken as it stands, a blank included
 //   ColNameHeader = True | False
-//   CharacterSet = ANSI | OEM             OEM is code page 437
+//   CharacterSet = ANSI | OEM             OEM is code page 437; a file beginning with
+//                                         the UTF-8 byte order mark is UTF-8 whatever
+//                                         it says (text_decoder.h)
 //   DecimalSymbol = x
 //   ColN = Name [Type] [Width n]          Name may be in double quotes; Width is ignored
 // Unknown lines and values are ignored.

@@ -37,6 +37,11 @@ TEST_F(ExportTest, LineFollowsColumnsSeparatorsAndLocale)
     } cases[] = {
         {"en_US", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31/12/2007;35.5;36;35;35.6;900;"},
         {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 1, 1, 1, "MSFT;31.12.2007;35,5;36;35;35,6;900;"},
+        // A separator that is the locale's decimal symbol: numbers take "." so
+        // that each column stays one field.
+        {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 0, 1, 1, "MSFT,31.12.2007,35.5,36,35,35.6,900,"},
+        {"fr_FR", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 0, 1, 1, "MSFT,31/12/2007,35.5,36,35,35.6,900,"},
+        {"de_DE", {Symbol, Date, Open, High, Low, Close, Volume, Skip}, 2, 1, 1, "MSFT\t31.12.2007\t35,5\t36\t35\t35,6\t900\t"},
         {"en_US", {Symbol, Skip, Close, Close, Skip, Skip, Skip, Date}, 0, 1, 2, "MSFT,,35.6,35.6,,,,31122007"},
         {"en_US", {Date, Skip, Skip, Skip, Skip, Skip, Skip, Skip}, 2, 3, 0, "12.31.2007\t\t\t\t\t\t\t"},
         {"en_US", {Date, Company, Volume, Skip, Skip, Skip, Skip, Skip}, 3, 2, 1, "12/31/07 Microsoft Soci\xe9t\xe9 900     "},
@@ -134,23 +139,36 @@ TEST_F(ExportTest, LastCountsBackFromTheNewestDayOfTheWholeTable)
     EXPECT_EQ(gLog, ok("A") + ok("OLD"));
 }
 
-TEST_F(ExportTest, FromToComparesWholeDateTimes)
+TEST_F(ExportTest, FromToComparesDaysWhateverTheTimesOfDay)
 {
     const auto a = addSymbol("A");
-    for (int day = 1; day <= 5; ++day)
+    for (int day = 1; day <= 4; ++day)
         addPrice(a, rt::dateSerial(2008, 1, day));
+    addPrice(a, rt::dateSerial(2008, 1, 5) + 18.0 / 24); // stored with a time of day
     page.cbDataField = {2, 0, 0, 0, 0, 0, 0, 0};
     page.range = RangeOption::FromTo;
-    page.dBegin = rt::dateSerial(2008, 1, 2) + 10.0 / 24; // the 2nd at midnight lies before it
-    page.dEnd = rt::dateSerial(2008, 1, 4) + 10.0 / 24;
-    RunExport({"A"}, page);
-    EXPECT_EQ(fileBytes("A"), "03/01/2008;;;;;;;\r\n04/01/2008;;;;;;;\r\n");
-
-    page.dBegin = rt::dateSerial(2009, 1, 1); // keeps nothing: an empty file, a success
-    page.dEnd = rt::dateSerial(2009, 2, 1);
-    RunExport({"A"}, page);
-    EXPECT_EQ(fileBytes("A"), "");
-    EXPECT_EQ(gLog, ok("A"));
+    const rt::DateValue jan2 = rt::dateSerial(2008, 1, 2), jan4 = rt::dateSerial(2008, 1, 4);
+    const rt::DateValue halfPastTen = 10.5 / 24, lastSecond = (86400.0 - 1) / 86400;
+    const struct {
+        rt::DateValue from, to;
+        QByteArray lines;
+    } cases[] = {
+        // Picked at 10:30: the From day itself is exported.
+        {jan2 + halfPastTen, jan4 + halfPastTen, "02/01/2008;;;;;;;\r\n03/01/2008;;;;;;;\r\n04/01/2008;;;;;;;\r\n"},
+        {jan2 + lastSecond, jan4, "02/01/2008;;;;;;;\r\n03/01/2008;;;;;;;\r\n04/01/2008;;;;;;;\r\n"},
+        {jan4 + halfPastTen, jan4 + halfPastTen, "04/01/2008;;;;;;;\r\n"},
+        {jan4 + lastSecond, jan4 + 1, "04/01/2008;;;;;;;\r\n05/01/2008;;;;;;;\r\n"},
+        {jan4 + 1 + halfPastTen, jan4 + 1 + halfPastTen, "05/01/2008;;;;;;;\r\n"},
+        // Keeps nothing: an empty file, a success.
+        {rt::dateSerial(2009, 1, 1), rt::dateSerial(2009, 2, 1), ""},
+    };
+    for (const auto &c : cases) {
+        page.dBegin = c.from;
+        page.dEnd = c.to;
+        RunExport({"A"}, page);
+        EXPECT_EQ(gLog, ok("A"));
+        EXPECT_EQ(fileBytes("A"), c.lines) << c.lines.toStdString();
+    }
 
     page.range = RangeOption::AllData; // the pickers no longer count
     RunExport({"A"}, page);

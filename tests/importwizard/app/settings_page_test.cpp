@@ -81,6 +81,10 @@ TEST(SampleLines, FirstThirteenLinesAsTheyStandInWindows1252)
         {"empty.txt", "", {}},
         {"ends.txt", "LF\nCR\rCRLF\r\n", {"LF", "CR", "CRLF"}},
         {"ansi.txt", "Soci\xe9t\xe9 \x80", {QStringLiteral("Soci\u00e9t\u00e9 \u20ac")}},
+        // A file beginning with the UTF-8 byte order mark is UTF-8, without the mark.
+        {"utf8.txt", "\xef\xbb\xbf\xc3\x84pfel,1\r\n\xe2\x82\xac",
+         {QStringLiteral("\u00c4pfel,1"), QStringLiteral("\u20ac")}},
+        {"mark.txt", "\xef\xbb\xbf", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readSampleLines(writeFile(folder, QString::fromLatin1(c.name), c.bytes), 13), c.lines) << c.name;

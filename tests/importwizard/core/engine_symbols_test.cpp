@@ -167,6 +167,40 @@ TEST_F(SymbolCaseTest, ADayAFileHoldsTwiceIsStoredOnceWithAWarningNamingIt)
     EXPECT_EQ(repeatedDays(), 0);
 }
 
+TEST_F(SymbolCaseTest, AFileBeginningWithTheUtf8MarkIsUtf8AndTheMarkIsNoPartOfItsFirstCell)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray day1 = ",01/01/2008,1,2,0.5,3,4\r\n", day2 = ",01/02/2008,1,2,0.5,5,6\r\n";
+    const struct {
+        bool fromFileName;
+        const char *file;
+        QByteArray content;
+        QStringList symbols;
+        std::vector<PriceRow> first; // the prices of the first symbol
+        qint64 rows;                 // of all symbols
+    } cases[] = {
+        {false, "data.txt", mark + "BOMA" + day1 + "OTHER" + day1 + "BOMA" + day2, {"BOMA", "OTHER"},
+         {{"2008-01-01", 3, 4}, {"2008-01-02", 5, 6}}, 3},
+        {true, "BOMB.csv", mark + "01/01/2008,1,2,0.5,3,4\r\n", {"BOMB"}, {{"2008-01-01", 3, 4}}, 1},
+        {false, "utf8.txt", mark + "\xC3\x84pfel" + day1, {u8("ÄPFEL")}, {{"2008-01-01", 3, 4}}, 1},
+        // Without the mark a file is ANSI, as ever.
+        {false, "ansi.txt", "\xC4pfel" + day1, {u8("ÄPFEL")}, {{"2008-01-01", 3, 4}}, 1},
+    };
+    for (const auto &c : cases) {
+        restart();
+        if (!c.fromFileName) {
+            symbolsFromData();
+            page.skipLines.clear(); // the first line is a quote line
+        }
+        write(c.file, c.content);
+        run({c.file});
+        EXPECT_EQ(gLog, QString::fromLatin1(c.file) + " - imported successfully\r\n") << c.file;
+        EXPECT_EQ(symbols(), c.symbols) << c.file;
+        EXPECT_EQ(pricesOf(1), c.first) << c.file;
+        EXPECT_EQ(priceCount(), c.rows) << c.file;
+    }
+}
+
 TEST_F(SymbolCaseTest, ASymbolRowOfAFileRolledBackIsNotFoundByTheNextFile)
 {
     symbolsFromData();

@@ -81,6 +81,43 @@ TEST_F(EngineTest, AFileThatFailsLeavesTheDatabaseAsItWasBeforeIt)
     }
 }
 
+TEST_F(EngineTest, ADateThatNamesNoDayFailsItsFileWholeAndRealDaysImport)
+{
+    page.dateFormat = 1; // DD/MM/YYYY
+    const QByteArray values = ",1,2,0.5,3,4\r\n";
+    const struct {
+        const char *file;
+        QByteArray lines;
+        const char *stored; // the day stored; nullptr: the file fails
+    } cases[] = {
+        // Written month first: 01/13/2008 has no month 13.
+        {"MONTHFIRST.csv", quoteLines(14), nullptr},
+        {"FEB30.csv", "28/02/2008" + values + "30/02/2008" + values, nullptr},
+        {"MAR0.csv", "28/02/2008" + values + "00/03/2008" + values, nullptr},
+        {"JAN13.csv", "13/01/2008" + values, "2008-01-13"},
+        {"FEB29.csv", "29/02/2008" + values, "2008-02-29"},
+        {"DEC31.csv", "31/12/2008" + values, "2008-12-31"},
+    };
+    for (const auto &c : cases) {
+        const QString file = QString::fromLatin1(c.file);
+        const QString symbol = file.section(u'.', 0, 0);
+        if (!c.stored)
+            storeSymbol(symbol, 3);
+        const QStringList before = tables();
+        write(file, c.lines);
+        prompt.answers = {Answer::Overwrite};
+        run({file});
+        if (c.stored) {
+            EXPECT_EQ(gLog, file + " - imported successfully\r\n");
+            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{c.stored, 3, 4}})) << c.file;
+        } else {
+            EXPECT_EQ(gLog, file + " - parser error. Date Format in file " + file +
+                                " is mismatched to the date chosen date format.\r\n");
+            EXPECT_EQ(tables(), before) << c.file;
+        }
+    }
+}
+
 TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
 {
     settings::SaveSetting(settings::appName(), "Config", "AppPath", testenv::makeTempDir());

@@ -76,6 +76,24 @@ TEST(ReaderTest, AHeaderLineIsPassedOver)
     EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"1", "2"}}));
 }
 
+TEST(ReaderTest, AFileBeginningWithTheUtf8MarkIsReadAsUtf8WithoutIt)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const struct {
+        const char *what;
+        QByteArray schemaIni, content;
+    } cases[] = {
+        {"marked", "[q.txt]\r\nColNameHeader = False\r\nCharacterSet = ANSI\r\n", mark + "BOMA,\xC3\x84pfel\r\n"},
+        {"marked, a header", "[q.txt]\r\nColNameHeader = True\r\n", mark + "Symbol,Name\r\nBOMA,\xC3\x84pfel\r\n"},
+        {"unmarked ANSI", "[q.txt]\r\nColNameHeader = False\r\n", "BOMA,\xC4pfel\r\n"},
+    };
+    for (const auto &c : cases) {
+        const QString folder = folderWith(c.schemaIni, c.content);
+        Reader r(folder, "q.txt");
+        EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"BOMA", QStringLiteral(u"Äpfel")}})) << c.what;
+    }
+}
+
 TEST(ReaderTest, FilesThatAreNoTextAreRefusedBeforeTheirFirstLine)
 {
     const QByteArray longLine = QByteArray(Reader::MaxLineBytes + 1, 'x');

@@ -286,6 +286,11 @@ TEST(TextTable, CharacterSetDecodesTheFile)
     } cases[] = {
         {"ANSI", "Soci\xE9t\xE9 G\xE9n\xE9rale \x80", QStringLiteral(u"Société Générale €")},
         {"OEM", "Soci\x82t\x82", QStringLiteral(u"Société")},
+        // A file that begins with the UTF-8 byte order mark is UTF-8, the mark
+        // no part of its first cell; the same bytes further on are ANSI.
+        {"ANSI", "\xEF\xBB\xBF\xC3\x84pfel \xE2\x82\xAC", QStringLiteral(u"Äpfel €")},
+        {"OEM", "\xEF\xBB\xBFSoci\xC3\xA9t\xC3\xA9", QStringLiteral(u"Société")},
+        {"ANSI", "x\xEF\xBB\xBF", QStringLiteral(u"xï»¿")},
     };
     for (const auto &c : cases) {
         const QByteArray schema = "[n.txt]\r\nFormat = Delimited(;)\r\nColNameHeader = False\r\n"
