@@ -1,5 +1,6 @@
 #include "plotvane_p.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_errors.h"
 #include "chart/control/menu_clicks.h"
 #include "chart/control/mouse_handling.h"
@@ -167,7 +168,10 @@ QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32
 
 ui::Answer PlotvanePrivate::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
 {
-    return ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+    const DeletionWatch watch(q);
+    const ui::Answer answer = ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+    watch.leaveIfDeleted();
+    return answer;
 }
 
 } // namespace chart
