@@ -154,9 +154,11 @@ void Plotvane::Delay(float sInterval)
         const rt::Single ms = rt::CSng(double(sInterval) * 1000.0);
         return rt::ladd(tickCount(), rt::CLng(ms));
     });
+    // A control deleted by its host meanwhile ends the wait at once.
+    const DeletionWatch watch(this);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (tickCount() < until);
+    } while (!watch.deleted() && tickCount() < until);
 }
 
 QList<double> Plotvane::ArrayTradingList() const { return toList<rt::DateValue, double>(d_->s_.Series.TradingDates); }

@@ -188,8 +188,9 @@ TEST_F(DeletedWhileWaitingTest, UpdateKeepsTheStoredHistoryWhenClosedDuringTheDo
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// The waits that download nothing: a message box of the control returns to
-// the member that showed it, which returns at once.
+// The waits that download nothing: Delay ends as soon as the control is
+// gone, and a message box of the control returns to the member that showed
+// it, which returns at once.
 TEST_F(DeletedWhileWaitingTest, OtherWaitsReturnOnceTheControlIsGone)
 {
     SlowMessageBoxes slowBoxes;
@@ -199,6 +200,7 @@ TEST_F(DeletedWhileWaitingTest, OtherWaitsReturnOnceTheControlIsGone)
         std::function<void(chart::Plotvane *)> wait;
         size_t boxesShown;
     } cases[] = {
+        {"Delay", [](chart::Plotvane *c) { c->Delay(30); }, 0},
         {"DoPrint's message", [](chart::Plotvane *c) { c->DoPrint(); }, 1},
     };
     for (const auto &k : cases) {
