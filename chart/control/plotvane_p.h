@@ -35,6 +35,7 @@ public:
     // Draws on another surface from now on (tests record the drawing); nullptr
     // returns to the picture.
     void setChartSurface(std::unique_ptr<surface::Surface> s);
+    Plotvane *control() const { return q; }
     PicChart *picChart() const { return picChart_; }
     QMenu *mnuPopup() const { return mnuPopup_; }
     IntervalTimer *TimerBackward() const { return timerBackward_; }
