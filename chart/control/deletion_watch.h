@@ -6,12 +6,13 @@
 // inside it, in the wait's own event loop. The control's state is then freed
 // and nothing may touch it any more.
 //
-// A DeletionWatch is taken before the wait and asked right after it. Where
-// code follows the wait, leaveIfDeleted() leaves by ControlDeleted, which no
-// handler of run-time errors catches: every frame up to the member that the
-// host or Qt's event loop called unwinds at once, releasing only what it
-// holds itself (connections, recordsets, the wait cursor), and that member
-// returns by returnIfDeleted without a result, an error or an event.
+// A DeletionWatch is taken before the wait and asked right after it:
+// leaveIfDeleted() leaves by ControlDeleted, which no handler of run-time
+// errors catches, so every frame up to the member that the host or Qt's event
+// loop called unwinds at once, releasing only what it holds itself
+// (connections, recordsets, the wait cursor), and that member returns by
+// returnIfDeleted, with no result, error or event. (Delay, whose loop is the
+// member itself, only stops.)
 
 #include <QPointer>
 #include <QWidget>
