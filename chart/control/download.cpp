@@ -4,6 +4,7 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_access.h"
 #include "chart/core/download_clock.h"
 #include "chart/core/download_files.h"
@@ -65,11 +66,15 @@ QString PlotvanePrivate::notAvailableText(const QString &symbol)
 
 qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
 {
-    return d_->download(ticker_symbol, StockID, StoreMode::Append);
+    return returnIfDeleted([&] { return d_->download(ticker_symbol, StockID, StoreMode::Append); });
 }
 
 qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, StoreMode mode)
 {
+    // Each web request lets window events run: a control deleted meanwhile
+    // ends the download right after it, storing nothing.
+    const DeletionWatch watch(q);
+    const AfterWait afterWait = [&watch] { watch.leaveIfDeleted(); };
     try {
         if (toInteger(hostProperty(q, "EXEversionRevision")) <= kLastHostWithoutDownload)
             return 0;
@@ -86,24 +91,28 @@ qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, S
         const ServiceChoice choice = chooseService(serverSetting(), symbol);
         const QString folder = downloadFolder();
         QDir().mkpath(folder); // the user's folder, at the first download
-        switch (fetchHistory(choice, symbol, now, folder)) {
+        switch (fetchHistory(choice, symbol, now, folder, afterWait)) {
         case HistoryOutcome::NoData: return 5;
         case HistoryOutcome::NoReply: return 0;
         case HistoryOutcome::Written: break;
         }
         const QString fileForm = symbol;
         quoteFile = QDir(folder).filePath(downloadFileName(fileForm));
+        watch.leaveIfDeleted(); // the repair of the reply lets window events run too
         writeDownloadSchema(folder, fileForm);
         texttable::Table quotes = texttable::open(folder, downloadFileName(fileForm));
         db::Connection conn(s_.DataBasePath);
         symbol = symbolFromFileForm(fileForm);
-        storeDownload(conn, quotes, symbol, StockID, mode);
+        storeDownload(conn, quotes, symbol, StockID, mode, afterWait);
         conn.close();
         emit q->DownloadComplete();
     } catch (const rt::RuntimeError &) {
         removeDownloadedFile(quoteFile);
         emit q->DownloadComplete();
         return 0;
+    } catch (const ControlDeleted &) {
+        removeDownloadedFile(quoteFile);
+        throw;
     }
 
     removeDownloadedFile(quoteFile);

@@ -1,5 +1,6 @@
 #include "mouse_handling.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/menu_checks.h"
 #include "chart/control/pic_chart.h"
 #include "chart/control/plotvane_p.h"
@@ -124,13 +125,16 @@ void MouseUp(PlotvanePrivate &c, rt::Integer button, float x, float y)
     // release it brings to the chart must not open the menu inside itself:
     // that would take over the wait of the release that opened it, which then
     // never ends. It waits for the menu to close, as that release does.
+    const DeletionWatch watch(c.control());
     if (c.mnuPopup()->isVisible()) {
         waitUntilClosed(*c.mnuPopup());
+        watch.leaveIfDeleted();
         return;
     }
     SetPopupChecks(*c.mnuPopup(), c.state());
     // Opened at the pointer; its items answer the left and the right button.
     c.mnuPopup()->exec(c.picChart()->mapToGlobal(pixelAt(l, x, y)));
+    watch.leaveIfDeleted();
 }
 
 void connectMouseHandling(Plotvane &control)
@@ -143,8 +147,9 @@ void connectMouseHandling(Plotvane &control)
     QObject::connect(pic, &PicChart::MouseMove, &control, [&c](rt::Integer buttons, rt::Integer, float x, float y) {
         rt::endSilentlyOnError([&] { MouseMove(c, buttons, x, y); });
     });
+    // The release waits while the menu is open.
     QObject::connect(pic, &PicChart::MouseUp, &control, [&c](rt::Integer button, rt::Integer, float x, float y) {
-        rt::endSilentlyOnError([&] { MouseUp(c, button, x, y); });
+        returnIfDeleted([&] { rt::endSilentlyOnError([&] { MouseUp(c, button, x, y); }); });
     });
 }
 

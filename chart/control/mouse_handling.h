@@ -5,8 +5,10 @@
 // alone is held, moves the lines and the read-out along; MouseUp stops both
 // scroll timers, draws the scroll-button triangles again and, for the right
 // button, opens the pop-up menu and waits until it closes (a right release
-// while it is open only waits). Nothing here redraws the chart: only the
-// pixels an event changed are repainted.
+// while it is open only waits); a control deleted by its host in that wait
+// ends MouseUp by ControlDeleted (deletion_watch.h), which the connection
+// below catches. Nothing here redraws the chart: only the pixels an event
+// changed are repainted.
 
 #include "platform/runtime/numbers.h"
 

@@ -1,5 +1,6 @@
 #include "plotvane_p.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_errors.h"
 #include "chart/control/menu_clicks.h"
 #include "chart/control/mouse_handling.h"
@@ -153,9 +154,11 @@ void Plotvane::Delay(float sInterval)
         const rt::Single ms = rt::CSng(double(sInterval) * 1000.0);
         return rt::ladd(tickCount(), rt::CLng(ms));
     });
+    // A control deleted by its host meanwhile ends the wait at once.
+    const DeletionWatch watch(this);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (tickCount() < until);
+    } while (!watch.deleted() && tickCount() < until);
 }
 
 QList<double> Plotvane::ArrayTradingList() const { return toList<rt::DateValue, double>(d_->s_.Series.TradingDates); }
@@ -167,7 +170,10 @@ QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32
 
 ui::Answer PlotvanePrivate::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
 {
-    return ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+    const DeletionWatch watch(q);
+    const ui::Answer answer = ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+    watch.leaveIfDeleted();
+    return answer;
 }
 
 } // namespace chart

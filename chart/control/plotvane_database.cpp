@@ -3,6 +3,7 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_errors.h"
 #include "chart/core/download_store.h"
 #include "chart/core/price_rows.h"
@@ -53,7 +54,7 @@ qint32 PlotvanePrivate::AddSymbol(const QString &ticker_symbol)
 
 void Plotvane::Update()
 {
-    withHostErrors([this] { d_->Update(); });
+    returnIfDeleted([this] { withHostErrors([this] { d_->Update(); }); });
 }
 
 void PlotvanePrivate::Update()

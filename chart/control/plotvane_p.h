@@ -35,6 +35,7 @@ public:
     // Draws on another surface from now on (tests record the drawing); nullptr
     // returns to the picture.
     void setChartSurface(std::unique_ptr<surface::Surface> s);
+    Plotvane *control() const { return q; }
     PicChart *picChart() const { return picChart_; }
     QMenu *mnuPopup() const { return mnuPopup_; }
     IntervalTimer *TimerBackward() const { return timerBackward_; }
@@ -90,7 +91,9 @@ private:
     qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);
-    // A message box with the control's default title when none is given.
+    // A message box with the control's default title when none is given. It
+    // lets window events run: a control deleted meanwhile leaves by
+    // ControlDeleted (deletion_watch.h).
     ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon,
                        const QString &title = QString());
 

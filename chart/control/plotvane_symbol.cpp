@@ -3,9 +3,12 @@
 
 #include "plotvane_p.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_errors.h"
+#include "chart/core/download_store.h"
 #include "platform/db/database.h"
 #include "platform/db/symbols.h"
+#include "platform/runtime/errors.h"
 
 namespace chart {
 
@@ -31,6 +34,15 @@ rt::Integer storeRows(db::Recordset &rows, PriceSeries &series)
         rows.moveNext();
     }
     return n;
+}
+
+// A symbol whose download stored nothing is not kept, so the next time it is
+// typed the download is offered again.
+void forgetIfEmpty(db::Connection &conn, rt::Long id)
+{
+    conn.execute(QStringLiteral("DELETE FROM Stock_Info_t WHERE ID = ? AND NOT EXISTS "
+                                "(SELECT 1 FROM Hist_Prices_t WHERE Stock_Info_ID = ?)"),
+                 {std::int64_t(id), std::int64_t(id)});
 }
 
 // Fits the window to a freshly loaded series (the window rule).
@@ -62,7 +74,7 @@ void fitWindow(ChartState &s)
 
 void Plotvane::setSymbol(const QString &symbol)
 {
-    withHostErrors([&] { d_->setSymbol(symbol); });
+    returnIfDeleted([&] { withHostErrors([&] { d_->setSymbol(symbol); }); });
 }
 
 void PlotvanePrivate::setSymbol(const QString &symbol)
@@ -87,12 +99,18 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
-        const qint16 result = q->Download(upper, s_.ID);
-        // A symbol whose download stored nothing is not kept, so the next
-        // time it is typed the download is offered again.
-        conn.execute(QStringLiteral("DELETE FROM Stock_Info_t WHERE ID = ? AND NOT EXISTS "
-                                    "(SELECT 1 FROM Hist_Prices_t WHERE Stock_Info_ID = ?)"),
-                     {std::int64_t(s_.ID), std::int64_t(s_.ID)});
+        const rt::Long id = s_.ID;
+        qint16 result = 0;
+        try {
+            result = download(upper, id, StoreMode::Append);
+        } catch (const ControlDeleted &) {
+            // The host deleted the control during the download, which then
+            // stored nothing: the new symbol's row goes all the same, on this
+            // call's own connection, and a failure there has nobody to reach.
+            rt::skipOnError([&] { forgetIfEmpty(conn, id); });
+            throw;
+        }
+        forgetIfEmpty(conn, id);
         if (result == 5) {
             message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
             return;

@@ -17,14 +17,16 @@ bool isNoDataReply(const QString &reply, const char *noDataText)
     return reply.size() == 32 || reply.contains(QLatin1String(noDataText), Qt::CaseInsensitive);
 }
 
-QString replyText(const QString &url)
+QString replyText(const QString &url, const AfterWait &afterWait)
 {
-    return http::GetURLText(url, downloadTimeouts());
+    QString text = http::GetURLText(url, downloadTimeouts());
+    afterWait();
+    return text;
 }
 
-HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString &folder)
+HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString &folder, const AfterWait &afterWait)
 {
-    const QString reply = replyText(yahooHistoryRequest(symbol, today));
+    const QString reply = replyText(yahooHistoryRequest(symbol, today), afterWait);
     if (isNoDataReply(reply, "data available"))
         return HistoryOutcome::NoData;
     if (reply.isEmpty())
@@ -39,7 +41,8 @@ HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString
 // reply is not empty is taken. A request that timed out or found no server
 // shows the service to be down: the attempts end there, as if the service had
 // no data, instead of waiting out every time-out of the twelve requests.
-HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay &today, const QString &folder)
+HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay &today, const QString &folder,
+                            const AfterWait &afterWait)
 {
     const MsnStart start = msnStart(now);
     const QString thisYear = QLatin1Char('/') + today.year;
@@ -47,6 +50,7 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
         QString reply;
         for (int year = start.year; year <= start.year + 2; ++year) {
             http::UrlText fetched = http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
+            afterWait();
             if (fetched.unreachable)
                 return HistoryOutcome::NoData;
             reply = std::move(fetched.text);
@@ -62,9 +66,10 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
     return HistoryOutcome::NoData;
 }
 
-HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const QString &folder)
+HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const QString &folder,
+                                 const AfterWait &afterWait)
 {
-    const QString reply = replyText(googleFinanceRequest(symbol, today));
+    const QString reply = replyText(googleFinanceRequest(symbol, today), afterWait);
     if (isNoDataReply(reply, "<title>400"))
         return HistoryOutcome::NoData;
     if (reply.isEmpty())
@@ -76,13 +81,14 @@ HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const
 
 } // namespace
 
-HistoryOutcome fetchHistory(const ServiceChoice &choice, QString &symbol, rt::DateValue now, const QString &folder)
+HistoryOutcome fetchHistory(const ServiceChoice &choice, QString &symbol, rt::DateValue now, const QString &folder,
+                            const AfterWait &afterWait)
 {
     const RequestDay today = requestDay(now);
     switch (choice.service) {
-    case HistoryService::Yahoo: return fromYahoo(symbol, today, folder);
-    case HistoryService::MsnMoney: return fromMsnMoney(symbol, now, today, folder);
-    case HistoryService::GoogleFinance: return fromGoogleFinance(symbol, today, folder);
+    case HistoryService::Yahoo: return fromYahoo(symbol, today, folder, afterWait);
+    case HistoryService::MsnMoney: return fromMsnMoney(symbol, now, today, folder, afterWait);
+    case HistoryService::GoogleFinance: return fromGoogleFinance(symbol, today, folder, afterWait);
     }
     return HistoryOutcome::NoReply;
 }

@@ -2,6 +2,7 @@
 // Fetching a symbol's history from the chosen service and writing it as the
 // quote file of the download.
 
+#include "chart/core/after_wait.h"
 #include "chart/core/service_choice.h"
 #include "platform/runtime/numbers.h"
 
@@ -18,7 +19,8 @@ enum class HistoryOutcome {
 // Requests the history of symbol up to the day of now and writes the reply's
 // quote file into folder. On Written, symbol has been rewritten to its file
 // form (a symbol that cannot name a file fails there, before anything is
-// written).
-HistoryOutcome fetchHistory(const ServiceChoice &choice, QString &symbol, rt::DateValue now, const QString &folder);
+// written). afterWait runs right after each request, before anything else.
+HistoryOutcome fetchHistory(const ServiceChoice &choice, QString &symbol, rt::DateValue now, const QString &folder,
+                            const AfterWait &afterWait);
 
 } // namespace chart

@@ -60,12 +60,14 @@ int appendDownloadRows(db::Connection &conn, texttable::Table &quotes, const std
 } // namespace
 
 void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId,
-                   StoreMode mode)
+                   StoreMode mode, const AfterWait &afterWait)
 {
     // The quote is fetched before the transaction: no lock is held while
-    // waiting for the web.
-    const std::optional<PriceRow> quote =
-        quoteRow(http::GetURLText(currentQuoteRequest(symbol), downloadTimeouts()), stockId);
+    // waiting for the web, and no transaction is open where afterWait may
+    // leave.
+    const QString reply = http::GetURLText(currentQuoteRequest(symbol), downloadTimeouts());
+    afterWait();
+    const std::optional<PriceRow> quote = quoteRow(reply, stockId);
     if (mode == StoreMode::Append) {
         db::commitAlways(conn, [&] { appendDownloadRows(conn, quotes, quote, symbol, stockId); });
         return;

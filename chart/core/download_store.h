@@ -2,6 +2,7 @@
 // Storing a download: the symbol's current quote, then the days of the
 // downloaded quote file, as rows of Hist_Prices_t.
 
+#include "chart/core/after_wait.h"
 #include "platform/runtime/numbers.h"
 
 #include <QString>
@@ -31,8 +32,9 @@ enum class StoreMode {
 // failure: the rows stored before it stay, and the failure passes on. In
 // Replace mode the symbol's stored rows are deleted in the same transaction,
 // which is committed only when at least one row was stored and nothing failed;
-// otherwise the stored rows stay exactly as they were.
+// otherwise the stored rows stay exactly as they were. afterWait runs right
+// after the quote's request, before anything is stored.
 void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString &symbol, rt::Long stockId,
-                   StoreMode mode);
+                   StoreMode mode, const AfterWait &afterWait);
 
 } // namespace chart

@@ -52,6 +52,11 @@ protected:
         // until a test gives it a server.
         for (const char *key : {"YahooHistoryHost", "YahooQuoteHost", "MSNMoneyHost", "GoogleFinanceHost"})
             setSetting(key, closedPortUrl());
+        makeControl();
+    }
+    // The host window and the control in it, drawing on a recording surface.
+    void makeControl()
+    {
         host = std::make_unique<QWidget>();
         host->setProperty("EXEversionRevision", 291);
         control = new chart::Plotvane(host.get());

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -329,4 +330,41 @@ TEST_F(MouseFixture, RightReleaseWhileTheMenuIsOpenWaitsForItToClose)
     EXPECT_EQ(c->ChartType(), 1);
     click(Qt::LeftButton, {250, 150});
     EXPECT_EQ(d().state().CrossHairX, 250 * tpp());
+}
+
+// A host window made with Qt::WA_DeleteOnClose, closed while the menu is
+// open: Qt deletes it, the control and the menu with it, in the menu's event
+// loop. The release that opened the menu returns, touching nothing of the
+// control, whether it came to the picture or through the window.
+TEST_F(MouseFixture, ReleaseReturnsWhenTheWindowIsClosedWhileTheMenuIsOpen)
+{
+    for (const bool viaWindow : {false, true}) {
+        SCOPED_TRACE(viaWindow ? "through the window" : "to the picture");
+        makeControl();
+        host->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<QWidget> window = host.release();
+        const QPointer<chart::Plotvane> control = c;
+        QMenu *menu = d().mnuPopup();
+        QWidget *picture = pic();
+        const QPoint at(400, 100);
+        if (viaWindow)
+            QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, picture->mapTo(window, at));
+        else
+            QTest::mousePress(picture, Qt::RightButton, {}, at);
+        bool openWhenClosed = false;
+        QTimer::singleShot(0, window, [&] {
+            openWhenClosed = menu->isVisible();
+            window->close();
+        });
+        if (viaWindow)
+            QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, picture->mapTo(window, at));
+        else
+            QTest::mouseRelease(picture, Qt::RightButton, {}, at);
+
+        EXPECT_TRUE(openWhenClosed);
+        EXPECT_TRUE(control.isNull());
+        EXPECT_TRUE(window.isNull());
+        delete window.data(); // only when it was not deleted
+        c = nullptr;
+    }
 }
