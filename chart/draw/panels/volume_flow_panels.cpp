@@ -2,6 +2,7 @@
 
 #include "chart/calc/oscillators.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 
 #include <cmath>
@@ -85,7 +86,7 @@ void DrawChaikinPanel(const PanelCall &c)
 
     // From the first day of the line on, each failing item is skipped; only
     // the segments can fail.
-    for (int i = c.end_index; i >= c.start_index; --i)
+    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const auto day = rt::Integer(i);
             const double olderY = c.g.CentredY(series(rt::iadd(day, 1)), scale);
