@@ -17,7 +17,10 @@ constexpr rt::Integer kDefaultWindowDays = 130;
 
 // Stores the rows of the recordset into the series, newest first; returns the
 // 16-bit counter one past the last row read (rows beyond the series are read
-// and dropped).
+// and dropped). Once every row is stored, the entries after the last one are
+// set to 0, as on a fresh control: what is drawn, printed and handed out for
+// the symbol then never depends on a symbol shown before, whose days would
+// otherwise stay there. A load that fails half way leaves them as they were.
 rt::Integer storeRows(db::Recordset &rows, PriceSeries &series)
 {
     rt::Integer n = 1;
@@ -33,6 +36,7 @@ rt::Integer storeRows(db::Recordset &rows, PriceSeries &series)
         n = rt::iadd(n, 1);
         rows.moveNext();
     }
+    ClearDaysFrom(series, n);
     return n;
 }
 

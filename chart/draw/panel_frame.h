@@ -102,6 +102,7 @@ void PanelLabelRows(const PanelCall &c, const PanelLabel &top, const PanelLabel 
 void PanelTitle(const PanelCall &c, const QString &title);
 
 // The line of a series for day i: from day i + 1 (older, to the left) to day i.
+// A line's oldest segment is that of LastSegmentDay (chart/core/line_segments.h).
 void PanelSegment(const PanelCall &c, rt::Integer i, double olderY, double dayY, surface::Color color);
 // A one-day box from (BarX(i) + halfWidth, baseY) to (BarX(i) - halfWidth, y).
 void PanelBox(const PanelCall &c, rt::Integer i, double halfWidth, double baseY, double y, surface::Color color);

@@ -1,6 +1,7 @@
 #include "price_bars.h"
 
 #include "chart/core/day_marks.h"
+#include "chart/core/line_segments.h"
 #include "chart/draw/chart_layout.h"
 #include "chart/draw/draw_arrow.h"
 #include "platform/surface/line_width_guard.h"
@@ -11,8 +12,8 @@ namespace {
 
 class BarPainter {
 public:
-    BarPainter(const ChartState &s, surface::Surface &surface, rt::Integer start)
-        : s_(s), surface_(surface), l_(surface), start_(start),
+    BarPainter(const ChartState &s, surface::Surface &surface, rt::Integer start, rt::Integer end)
+        : s_(s), surface_(surface), l_(surface), start_(start), lastSegment_(LastSegmentDay(end, s.EndingIndexLimit)),
           marks_(!s.BuyDates.isEmpty() || !s.SellDates.isEmpty())
     {
     }
@@ -39,14 +40,18 @@ public:
         arrows(i, x, low, high);
     }
 
+    // The close joined to the older day's; the oldest loaded day has its
+    // arrows but no segment.
     void closeLine(rt::Integer i)
     {
         const PriceSeries &p = s_.Series;
         const double x = BarX(l_, s_, start_, i);
-        const rt::Integer older = rt::iadd(i, 1);
         const double y = PriceY(l_, s_, p.ClosePrices(i));
-        surface_.line(x, y, BarX(l_, s_, start_, older), PriceY(l_, s_, p.ClosePrices(older)),
-                      s_.ChartColors.MAINChartLineColor());
+        if (i <= lastSegment_) {
+            const rt::Integer older = rt::iadd(i, 1);
+            surface_.line(x, y, BarX(l_, s_, start_, older), PriceY(l_, s_, p.ClosePrices(older)),
+                          s_.ChartColors.MAINChartLineColor());
+        }
         arrows(i, x, y, y);
     }
 
@@ -82,6 +87,7 @@ private:
     surface::Surface &surface_;
     ChartLayout l_;
     rt::Integer start_;
+    int lastSegment_;
     bool marks_;
 };
 
@@ -102,7 +108,7 @@ CandleExtent candleExtent(rt::Single barWidth)
 
 void DrawPriceBars(const ChartState &s, surface::Surface &surface, rt::Integer start_index, rt::Integer end_index)
 {
-    BarPainter painter(s, surface, start_index);
+    BarPainter painter(s, surface, start_index, end_index);
     const rt::Integer last = end_index;
     // The loop counter is 16-bit: stepping past 32767 overflows like the rest.
     auto forEachDay = [&](auto &&drawDay) {

@@ -11,8 +11,9 @@ namespace chart::print {
 void PrintPageEnd(PrintPage &page)
 {
     const PrintInputs &in = page.in;
-    const PrintPanelData panels{in.Symbol,        in.HighPrices,  in.LowPrices,       in.ClosePrices,
-                                in.TradingVolumes, in.StartingIndex, in.EndingIndex, page.PrintBarWidth};
+    const PrintPanelData panels{in.Symbol,         in.HighPrices,     in.LowPrices,   in.ClosePrices,
+                                in.TradingVolumes, in.StartingIndex,  in.EndingIndex, page.PrintBarWidth,
+                                in.EndingIndexLimit};
     // Each panel prints the kind stored for it: a bottom kind that is not a
     // number prints nothing, as the legend shows. A failure ends its panel only.
     for (const PrintPanel panel : {PrintPanel::Top, PrintPanel::Bottom}) {

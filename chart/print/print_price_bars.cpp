@@ -3,6 +3,7 @@
 // black; a candle's body is black on a falling day, white otherwise.
 
 #include "chart/core/day_marks.h"
+#include "chart/core/line_segments.h"
 #include "chart/print/print_arrow.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_steps.h"
@@ -48,14 +49,21 @@ int barLineWidth(rt::Integer n)
 
 class BarPrinter {
 public:
-    explicit BarPrinter(PrintPage &page) : page_(page), in_(page.in) {}
+    explicit BarPrinter(PrintPage &page)
+        : page_(page), in_(page.in), lastSegment_(LastSegmentDay(in_.EndingIndex, in_.EndingIndexLimit))
+    {
+    }
 
+    // The close joined to the older day's; the oldest loaded day has its
+    // arrows but no segment.
     void closeLine(rt::Integer i)
     {
-        rt::skipOnError([&] {
-            const rt::Integer older = rt::iadd(i, 1);
-            page_.line(page_.x(i), page_.y(in_.ClosePrices(i)), page_.x(older), page_.y(in_.ClosePrices(older)));
-        });
+        if (i <= lastSegment_)
+            rt::skipOnError([&] {
+                const rt::Integer older = rt::iadd(i, 1);
+                page_.line(page_.x(i), page_.y(in_.ClosePrices(i)), page_.x(older),
+                           page_.y(in_.ClosePrices(older)));
+            });
         arrows(i);
     }
 
@@ -128,6 +136,7 @@ private:
 
     PrintPage &page_;
     const PrintInputs &in_;
+    int lastSegment_;
 };
 
 } // namespace

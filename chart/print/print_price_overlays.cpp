@@ -4,12 +4,15 @@
 // The values read stay on the page for the legend.
 
 #include "chart/calc/moving_averages.h"
+#include "chart/core/line_segments.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_steps.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/line_width_guard.h"
+
+#include <algorithm>
 
 namespace chart::print {
 
@@ -39,21 +42,23 @@ public:
 
     // Finds the last day whose segment the overlay of period p draws: the
     // oldest day shown, or p days before the oldest loaded day when the
-    // average would reach past it.
+    // average would reach past it, and never the oldest loaded day itself.
     void startOverlay(rt::Integer p)
     {
-        last_ = in_.EndingIndex;
+        rt::Integer last = in_.EndingIndex;
         rt::skipOnError([&] {
             if (rt::iadd(in_.EndingIndex, p) > in_.EndingIndexLimit)
-                last_ = rt::isub(in_.EndingIndexLimit, p);
+                last = rt::isub(in_.EndingIndexLimit, p);
         });
+        last_ = std::min<int>(last, LastSegmentDay(in_.EndingIndex, in_.EndingIndexLimit));
     }
 
     // Runs step(i) for i = StartingIndex .. last.
     template <class Step>
     void forEachDay(Step &&step)
     {
-        ForEachDay(in_.StartingIndex, last_, step);
+        if (last_ >= in_.StartingIndex)
+            ForEachDay(in_.StartingIndex, rt::Integer(last_), step);
     }
 
     // The segment from day i at value(i) to the older day i + 1, drawn only
@@ -84,7 +89,7 @@ public:
 private:
     PrintPage &page_;
     const PrintInputs &in_;
-    rt::Integer last_ = 0;
+    int last_ = 0;
 };
 
 void printAverage(OverlayPrinter &o, rt::Integer p, surface::Color color)

@@ -28,12 +28,4 @@ QString FormatVolumeLabel(rt::Single &x)
     return rt::formatSingle(x, QStringLiteral("####0.00")) + QStringLiteral(" B");
 }
 
-template <class T>
-QString FormatLargestValueLabel(const rt::Array<T> &a, rt::Integer from, rt::Integer to)
-{
-    return calc::ShortScaleLabel(calc::GetLargestValue(a, from, to));
-}
-
-template QString FormatLargestValueLabel(const rt::Array<rt::Single> &, rt::Integer, rt::Integer);
-
 } // namespace chart::print

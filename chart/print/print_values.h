@@ -1,8 +1,8 @@
 #pragma once
 // The value routines of the printed indicator panels where they differ from
 // the chart calculations' own (chart/calc/value_ranges.h, which the panels
-// use for the other window extremes): the printed label texts and the scale
-// of a signed series.
+// use for the other window extremes and scale labels): the printed volume
+// label and the scale of a signed series.
 //
 // Series are newest day first (index i + 1 is the day before day i). None of
 // these routines traps a failure: an index outside the array passed fails with
@@ -23,12 +23,5 @@ rt::Single LargestValueAbs(const rt::Array<rt::Single> &a, rt::Integer from, rt:
 // ("0.25 B"), by the first unit that brings it to 100 or less; empty text for
 // 100 and less. Divides x in place: the caller's value ends as the number shown.
 QString FormatVolumeLabel(rt::Single &x);
-
-// The largest value of a(from .. to) written with its group separators and cut:
-// above a million the last six characters give way to " M", otherwise the last
-// two to " T" ("45,6 T", "1,2 M"); a text shorter than its cut gives empty text.
-// Unlike calc::FormatLargestValueLabel, a range outside the array fails.
-template <class T>
-QString FormatLargestValueLabel(const rt::Array<T> &a, rt::Integer from, rt::Integer to);
 
 } // namespace chart::print

@@ -3,6 +3,7 @@
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 #include "platform/runtime/format.h"
 
@@ -150,7 +151,7 @@ void DrawMACDPanel(const PanelCall &c)
                      colors.TECHMACDSignalColor());
     }
     const auto drawLine = [&](const Series &series, const auto &bound, surface::Color color) {
-        for (int i = e; i >= s; --i) {
+        for (int i = LastSegmentDay(e, c.s.EndingIndexLimit); i >= s; --i) {
             if (i < bound() && scale != 0) {
                 const auto day = rt::Integer(i);
                 PanelSegment(c, day, c.g.CentredY(series(rt::iadd(day, 1)), scale), c.g.CentredY(series(day), scale),

@@ -1,6 +1,7 @@
 #include "rsi_dmi_panels.h"
 
 #include "chart/calc/oscillators.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 
 #include <algorithm>
@@ -18,11 +19,14 @@ void drawRSILine(const PanelCall &c, rt::Integer n)
 {
     const rt::Array<rt::Single> &close = c.s.Series.ClosePrices;
     const int first = c.start_index;
-    const int older = rt::iadd(c.end_index, 1);
+    const int last = LastSegmentDay(c.end_index, c.s.EndingIndexLimit);
+    if (last < first)
+        return;
+    const int older = rt::iadd(rt::Integer(last), 1);
     std::vector<double> values(std::size_t(older - first + 1));
     for (int i = older; i >= first; --i)
         values[std::size_t(i - first)] = calc::CalculateRSI(close, rt::Integer(i), n).value_or(0);
-    for (int i = c.end_index; i >= first; --i)
+    for (int i = last; i >= first; --i)
         PanelSegment(c, rt::Integer(i), c.g.PercentY(values[std::size_t(i + 1 - first)]),
                      c.g.PercentY(values[std::size_t(i - first)]), c.s.ChartColors.TECHRSIColor());
 }
@@ -33,11 +37,11 @@ double fractionY(const PanelGeometry &g, double v)
     return g.lowerRow() - (g.H / 6 - g.py(6)) * v;
 }
 
-// One segment per day from lastDay (or the window's oldest day, when newer)
-// to the newest, each skipped when it fails.
+// One segment per day from lastDay (or the line's last day, when newer) to
+// the newest, each skipped when it fails.
 void drawFractionLine(const PanelCall &c, const rt::Array<rt::Single> &values, int lastDay, surface::Color color)
 {
-    for (int i = std::min<int>(c.end_index, lastDay); i >= c.start_index; --i)
+    for (int i = std::min(LastSegmentDay(c.end_index, c.s.EndingIndexLimit), lastDay); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const auto day = rt::Integer(i);
             PanelSegment(c, day, fractionY(c.g, values(rt::iadd(day, 1))), fractionY(c.g, values(day)), color);

@@ -2,6 +2,7 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void computeK(const PanelCall &c, const StochasticKind &kind, rt::Array<rt::Sing
 
 void drawLine(const PanelCall &c, const rt::Array<rt::Single> &series, surface::Color color)
 {
-    for (int i = c.end_index; i >= c.start_index; --i)
+    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const rt::Integer day = rt::Integer(i);
             const double olderY = c.g.PercentY(series(rt::iadd(day, 1)));

@@ -2,6 +2,7 @@
 
 #include "chart/calc/oscillators.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 
 #include <cmath>
@@ -26,13 +27,13 @@ void drawDayBox(const PanelCall &c, const rt::Array<rt::Single> &series, rt::Int
     PanelBox(c, i, halfWidth, c.g.middleRow(), c.g.CentredY(series(i), scale), color);
 }
 
-// Ticks, labels and title. Both number labels show the window's largest
-// value, also when the scale came from the smallest one.
-void drawScaleAndTitle(const PanelCall &c, const rt::Array<rt::Single> &series, const QString &title)
+// Ticks, labels and title. The number labels name the scale, the values at
+// the upper and lower rows, whichever of the window's extremes it came from.
+void drawScaleAndTitle(const PanelCall &c, double scale, const QString &title)
 {
     PanelTicks(c, 40);
-    const QString largest = calc::FormatLargestValueLabel(series, c.start_index, c.end_index);
-    PanelLabelRows(c, {5, QLatin1Char(' ') + largest}, {20, QStringLiteral("  0")}, {5, QLatin1Char('-') + largest});
+    const QString label = calc::ShortScaleLabel(rt::CSng(scale));
+    PanelLabelRows(c, {5, QLatin1Char(' ') + label}, {20, QStringLiteral("  0")}, {5, QLatin1Char('-') + label});
     PanelTitle(c, title);
 }
 
@@ -52,7 +53,7 @@ void DrawAccumulationDistributionPanel(const PanelCall &c)
         for (int i = c.end_index; i >= c.start_index; --i)
             drawDayBox(c, series, rt::Integer(i), scale, c.s.ChartColors.TECHAccuDistColor());
     }
-    drawScaleAndTitle(c, series, QStringLiteral("Accumulation/Distribution"));
+    drawScaleAndTitle(c, scale, QStringLiteral("Accumulation/Distribution"));
 }
 
 void DrawOnBalanceVolumePanel(const PanelCall &c)
@@ -67,7 +68,7 @@ void DrawOnBalanceVolumePanel(const PanelCall &c)
     for (int i = c.end_index; i >= c.start_index; --i)
         rt::skipOnError(
             [&] { drawDayBox(c, series, rt::Integer(i), scale, c.s.ChartColors.TECHOBVColor()); });
-    drawScaleAndTitle(c, series, QStringLiteral("On Balance Volume"));
+    drawScaleAndTitle(c, scale, QStringLiteral("On Balance Volume"));
 }
 
 void DrawChaikinPanel(const PanelCall &c)
@@ -85,14 +86,14 @@ void DrawChaikinPanel(const PanelCall &c)
 
     // From the first day of the line on, each failing item is skipped; only
     // the segments can fail.
-    for (int i = c.end_index; i >= c.start_index; --i)
+    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const auto day = rt::Integer(i);
             const double olderY = c.g.CentredY(series(rt::iadd(day, 1)), scale);
             PanelSegment(c, day, olderY, c.g.CentredY(series(day), scale),
                          c.s.ChartColors.TECHChaikinOscillatorColor());
         });
-    drawScaleAndTitle(c, series,
+    drawScaleAndTitle(c, scale,
                       QStringLiteral("Chaikin Oscillator (") + QString::number(shortPeriod) + QLatin1Char(',') +
                           QString::number(longPeriod) + QLatin1Char(')'));
 }

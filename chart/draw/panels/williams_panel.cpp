@@ -2,6 +2,7 @@
 
 #include "chart/calc/oscillators.h"
 #include "chart/calc/single_math.h"
+#include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 
 namespace chart::draw {
@@ -18,7 +19,7 @@ double levelY(const PanelGeometry &g, double fraction)
 // clear of the oldest loaded day.
 void drawWilliamsLine(const PanelCall &c, const rt::Array<rt::Single> &percentR, rt::Integer n)
 {
-    for (int i = c.end_index; i >= c.start_index; --i) {
+    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i) {
         if (i >= rt::isub(c.s.EndingIndexLimit, n))
             continue;
         const auto day = rt::Integer(i);

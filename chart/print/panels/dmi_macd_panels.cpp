@@ -61,13 +61,17 @@ void PrintMACDPanel(const PrintPanelCall &c)
 
     // The MACD line alone sets the scale; with S = 0 no day is drawn.
     const rt::Single S = LargestValueAbs(macd, c.Start, c.End);
+    // The oldest loaded day has its box but no segments.
     if (S != 0) {
         const double w = PrintBoxHalfWidth(c.Start, c.End);
         const auto y = [&](double v) { return g.CentredY(v, S); };
+        const int lastSegment = LastSegmentDay(c.End, c.d.EndingIndexLimit);
         for (int i = c.End; i >= c.Start; --i) {
             const auto day = rt::Integer(i);
-            const auto before = rt::iadd(day, 1);
             PrintBox(c, day, w, y(histogram(day)), g.middleLine(), PrintColors::MACDHistogram);
+            if (i > lastSegment)
+                continue;
+            const auto before = rt::iadd(day, 1);
             PrintSegment(c, day, y(macd(before)), y(macd(day)), PrintColors::MACDLine);
             PrintSegment(c, day, y(signal(before)), y(signal(day)), PrintColors::MACDSignal);
         }

@@ -11,6 +11,7 @@
 // edge, x = 250. Every coordinate goes to the printer as a Single; a value
 // that cannot become one (a zero scale divides by zero) fails the step.
 
+#include "chart/core/line_segments.h"
 #include "platform/runtime/array.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
@@ -21,7 +22,8 @@
 namespace chart::print {
 
 // The price series one panel is printed from, as the page routine was handed
-// them (1..10000, newest day first), and the window and bar width of the page.
+// them (1..10000, newest day first), the window and bar width of the page, and
+// the oldest loaded day, where the lines end.
 struct PrintPanelData {
     const QString &Symbol;
     const rt::Array<rt::Single> &High;
@@ -31,6 +33,7 @@ struct PrintPanelData {
     rt::Integer StartingIndex;
     rt::Integer EndingIndex;
     rt::Single PrintBarWidth;
+    rt::Integer EndingIndexLimit;
 };
 
 class PrintPanelGeometry {
@@ -104,6 +107,7 @@ void PrintPanelLabels(const PrintPanelCall &c, const PrintLabel &top, const Prin
                       const PrintLabel &bottom);
 
 // The segment of a line series from day i + 1 (older, left) to day i.
+// A line's oldest segment is that of LastSegmentDay(End, EndingIndexLimit).
 void PrintSegment(const PrintPanelCall &c, rt::Integer i, double olderY, double dayY, surface::Color color);
 // The box of day i, corners (x(i) + w, firstY) and (x(i) - w, secondY).
 void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, double secondY, surface::Color color);
@@ -113,12 +117,13 @@ void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, d
 // fails at the first box.
 void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, double S, surface::Color color);
 
-// A line series, oldest segment first: for i from End down to Start, from
-// (x(i + 1), y(series(i + 1))) to (x(i), y(series(i))).
+// A line series, oldest segment first: for i from End (or the day before the
+// oldest loaded day) down to Start, from (x(i + 1), y(series(i + 1))) to
+// (x(i), y(series(i))).
 template <class ValueY>
 void PrintLineSeries(const PrintPanelCall &c, const rt::Array<rt::Single> &series, ValueY y, surface::Color color)
 {
-    for (int i = c.End; i >= c.Start; --i) {
+    for (int i = LastSegmentDay(c.End, c.d.EndingIndexLimit); i >= c.Start; --i) {
         const auto day = rt::Integer(i);
         PrintSegment(c, day, y(series(rt::iadd(day, 1))), y(series(day)), color);
     }

@@ -36,8 +36,8 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
             const rt::Single S = largerMagnitude(AD, c.Start, c.End);
             PrintCentredBoxes(c, AD, S, PrintColors::AccumulationDistribution);
             PrintPanelTicks(c, 220);
-            // The labels show the largest value, not the scale.
-            const QString label = FormatLargestValueLabel(AD, c.Start, c.End);
+            // The labels name the scale, the values at the top and bottom lines.
+            const QString label = calc::ShortScaleLabel(S);
             PrintPanelLabels(c, {100, label}, {160, QStringLiteral("0")}, {100, QLatin1Char('-') + label});
         });
 }
@@ -87,8 +87,8 @@ void PrintChaikinPanel(const PrintPanelCall &c)
             PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, PrintColors::ChaikinOscillator);
             c.printer.setDrawWidth(1);
             PrintPanelTicks(c, 200);
-            // The labels show the largest value, not the scale.
-            const QString label = FormatLargestValueLabel(CH, c.Start, c.End);
+            // The labels name the scale, the values at the top and bottom lines.
+            const QString label = calc::ShortScaleLabel(S);
             PrintPanelLabels(c, {120, QLatin1Char(' ') + label}, {160, QStringLiteral("0")},
                              {120, QLatin1Char('-') + label});
         });

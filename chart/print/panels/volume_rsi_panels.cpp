@@ -38,7 +38,7 @@ void PrintRSIPanel(const PrintPanelCall &c)
     // the period plots as 0.
     const auto y = [&](rt::Integer day) { return c.g.PercentY(calc::CalculateRSI(c.d.Close, day, n).value_or(0)); };
     c.printer.setDrawWidth(2);
-    for (int i = c.End; i >= c.Start; --i) {
+    for (int i = LastSegmentDay(c.End, c.d.EndingIndexLimit); i >= c.Start; --i) {
         const auto day = rt::Integer(i);
         PrintSegment(c, day, y(rt::iadd(day, 1)), y(day), PrintColors::RSI);
     }

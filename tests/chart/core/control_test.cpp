@@ -194,23 +194,45 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
     }
 }
 
-TEST_F(ControlTest, ArrayCopiesKeepEntriesBeyondTheLimit)
+// Loading a symbol leaves nothing of one shown before past its last day: all
+// six arrays hold there what a fresh control holds, 0. A load that fails
+// while it reads the rows leaves those entries as they were.
+TEST_F(ControlTest, ArrayCopiesHoldZeroBeyondTheLimitWhateverWasShownBefore)
 {
     auto c = newControl();
     db.addDays(db.addSymbol("BIG", "Big"), 500, kNewest, 10);
     db.addDays(db.addSymbol("SMALL", "Small"), 40, kNewest, 90);
     c->setSymbol("BIG");
     c->setSymbol("SMALL");
-    rt::Array<float> closes = chart::PlotvanePrivate::get(*c).ArrayClose();
+    const chart::PlotvanePrivate &d = chart::PlotvanePrivate::get(*c);
+    rt::Array<float> closes = d.ArrayClose();
     EXPECT_EQ(closes.lbound(), 1);
     EXPECT_EQ(closes.ubound(), 10000);
     EXPECT_EQ(closes(40), chart_test::closeOf(40, 90));
-    EXPECT_EQ(closes(41), chart_test::closeOf(41, 10));
-    EXPECT_EQ(closes(500), chart_test::closeOf(500, 10));
-    EXPECT_EQ(closes(501), 0.0f);
+    EXPECT_EQ(closes(41), 0.0f);
+    EXPECT_EQ(closes(500), 0.0f);
+    auto fresh = newControl();
+    fresh->setSymbol("SMALL");
+    const chart::PlotvanePrivate &f = chart::PlotvanePrivate::get(*fresh);
+    EXPECT_TRUE(d.ArrayTrading() == f.ArrayTrading());
+    EXPECT_TRUE(d.ArrayOpen() == f.ArrayOpen());
+    EXPECT_TRUE(d.ArrayHigh() == f.ArrayHigh());
+    EXPECT_TRUE(d.ArrayLow() == f.ArrayLow());
+    EXPECT_TRUE(closes == f.ArrayClose());
+    EXPECT_TRUE(d.ArrayVolume() == f.ArrayVolume());
     closes(1) = -1;
-    EXPECT_NE(chart::PlotvanePrivate::get(*c).ArrayClose()(1), -1.0f);
+    EXPECT_NE(d.ArrayClose()(1), -1.0f);
     EXPECT_EQ(c->property("ArrayClose").value<QList<float>>().size(), 10000);
+
+    const qint64 id = db.addSymbol("TXT", "Text Co");
+    db::Connection(db.path).execute(
+        "INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
+        "VALUES (?, '2012-06-15', 'abc', 1, 1, 1, 1)",
+        {std::int64_t(id)});
+    c->setSymbol("BIG");
+    EXPECT_EQ(hostErrorNumberOf([&] { c->setSymbol("TXT"); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(d.ArrayClose()(41), chart_test::closeOf(41, 10));
+    EXPECT_EQ(d.ArrayClose()(500), chart_test::closeOf(500, 10));
 }
 
 TEST_F(ControlTest, MissingSymbolStops)

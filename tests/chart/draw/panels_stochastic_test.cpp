@@ -106,12 +106,13 @@ TEST_F(StochasticPanels, UnchangedPricesGiveZeroWithoutAMessage)
 TEST_F(StochasticPanels, DaysPastTheSeriesKeepZero)
 {
     // The oldest days of a full history read past entry 10000: those days'
-    // values are 0 and every segment is still drawn.
+    // values are 0 and every segment up to the oldest loaded day is drawn.
     loadFixedRange(10000);
     ASSERT_EQ(draw(PanelFastStochastic, 9900, 9999), 0);
     const auto k = inColour(s.ChartColors.TECHFastStochKColor());
-    ASSERT_EQ(k.size(), 100u);
-    EXPECT_DOUBLE_EQ(k.front().y1, 4480); // day 10000: its window reads day 10004
+    ASSERT_EQ(k.size(), 99u);
     const auto g = geometry(9900, 9999);
+    EXPECT_DOUBLE_EQ(k.front().x1, g.BarX(9999));
+    EXPECT_DOUBLE_EQ(k.front().y1, 4480); // day 9999: its window reads day 10003
     EXPECT_DOUBLE_EQ(k.back().y2, g.PercentY(5.0 * (close(9900) - 90)));
 }

@@ -73,9 +73,10 @@ TEST_F(VolumeFlowPanels, AccumulationDistributionBoxesFromTheMiddleRow)
     EXPECT_DOUBLE_EQ(t[2].state.currentX, 75);
 }
 
-// Largest 2,000,000 and smallest -5,000,000: the scale is 5,000,000, yet both
-// labels name the largest value.
-TEST_F(VolumeFlowPanels, LabelsShowTheLargestValueWhenTheSmallestSetsTheScale)
+// The outer labels name the scale, the values at the upper and lower rows,
+// also when it comes from the smallest value. Largest 2,000,000 and smallest
+// -5,000,000: the scale is 5,000,000.
+TEST_F(VolumeFlowPanels, LabelsNameTheScaleWhenTheSmallestSetsIt)
 {
     for (const Kind &k : {kAccumulation, kBalance}) {
         loadDays(300);
@@ -84,11 +85,20 @@ TEST_F(VolumeFlowPanels, LabelsShowTheLargestValueWhenTheSmallestSetsTheScale)
         setDay(2, 10, 8, 8, 5000000);
         setDay(1, 12, 8, 12, 7000000);
         ASSERT_EQ(draw(k.code, 1, 2), 0) << k.title;
-        EXPECT_EQ(sequence(rec.records()), panelSequence(k, 2, QStringLiteral("2,0 M"))) << k.title;
+        EXPECT_EQ(sequence(rec.records()), panelSequence(k, 2, QStringLiteral("5,0 M"))) << k.title;
         const auto b = boxes();
         EXPECT_DOUBLE_EQ(b[0].y2, 4480) << k.title;               // -5,000,000 on the lower row
         EXPECT_DOUBLE_EQ(b[1].y2, 4072.5 - 0.4 * 407.5) << k.title; // 40 % up to the upper row
     }
+
+    // Chaikin of an accumulation falling by 1,000 a day: -3,500 on every
+    // computed day, 0 on the ten oldest, so the largest value is 0.
+    loadDays(300);
+    for (int day = 1; day <= 60; ++day)
+        setDay(day, 12, 8, 8, 1000);
+    ASSERT_EQ(draw(PanelChaikinOscillator, 1, 30), 0);
+    EXPECT_EQ(sequence(rec.records()), panelSequence(kChaikin, 30, QStringLiteral("3,5 T")));
+    EXPECT_NEAR(inColour(s.ChartColors.TECHChaikinOscillatorColor()).back().y2, 4480, 1e-2);
 }
 
 // No volume, no values: reference lines, ticks, labels and title only.

@@ -111,14 +111,41 @@ TEST(PriceBars, CloseLineReachesTheDayBeforeAndRestoresTheWidth)
     EXPECT_EQ(r[0].state.drawWidth, 2);
     EXPECT_EQ(d.rec.drawWidth(), 1);
 
-    // Reading past the series fails, and the width is still set back.
+    // Reading past the series (a limit the host set beyond it) fails, and the
+    // width is still set back.
     chart::ChartState s;
     fillSeries(s, {Day{1, 1, 1, 1}});
+    s.EndingIndexLimit = 32767;
     s.ChartType = chart::Standard;
     s.BarWidth = 10;
     s.PriceGrid = {1, 2, 1};
     surface::RecordingSurface rec(1000, 1000);
     EXPECT_EQ(errorNumberOf([&] { chart::draw::DrawPriceBars(s, rec, 10000, 10000); }), rt::ErrSubscript);
+    EXPECT_EQ(rec.drawWidth(), 1);
+}
+
+// When the window ends at the oldest loaded day, the line ends there: the
+// entry after it is no day of the symbol. That day keeps its arrow.
+TEST(PriceBars, CloseLineEndsAtTheOldestLoadedDay)
+{
+    chart::ChartState s;
+    distinctColours(s.ChartColors);
+    fillSeries(s, {Day{12, 14, 11, 13}, Day{12, 14, 11, 12}, Day{12, 14, 11, 11}}, 41071);
+    s.Series.ClosePrices(4) = 19; // left from a symbol shown before
+    s.ChartType = chart::Standard;
+    s.BarWidth = 100;
+    s.PriceScale = 100;
+    s.PriceGrid = {1, 20, 10};
+    s.SellDates = rt::dateText(s.Series.TradingDates(3));
+    surface::RecordingSurface rec(750 + 4 * 100, 5430);
+    chart::draw::DrawPriceBars(s, rec, 1, 3);
+    const auto lines = rec.ofKind(RecordKind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    const double x3 = rec.width() - 3 * 100;
+    expectBox(lines[1], RecordKind::Line, x3 + 100, OneDay::y(12), x3, OneDay::y(11));
+    const auto arrows = rec.ofKind(RecordKind::Polygon);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].points[0], QPoint(qRound(x3 / 15), qRound(OneDay::y(11) / 15) - 1));
     EXPECT_EQ(rec.drawWidth(), 1);
 }
 

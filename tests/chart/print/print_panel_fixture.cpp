@@ -87,7 +87,8 @@ rt::Single PrintPanelTest::barWidth(rt::Integer start, rt::Integer end)
 
 int PrintPanelTest::print(rt::Integer indicator, rt::Integer start, rt::Integer end, rt::Integer panel)
 {
-    const chart::print::PrintPanelData data{symbol, high, low, close, volume, start, end, barWidth(start, end)};
+    const chart::print::PrintPanelData data{symbol, high, low, close, volume, start, end, barWidth(start, end),
+                                            endingIndexLimit};
     try {
         chart::print::PrintIndicatorPanel(rec, kH, data, panel, indicator);
     } catch (const rt::RuntimeError &e) {

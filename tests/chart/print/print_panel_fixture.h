@@ -49,6 +49,9 @@ protected:
     std::vector<surface::Record> segments() const;
 
     QString symbol = QStringLiteral("TEST");
+    // The oldest loaded day: by default one before the last entry, so that
+    // every window of the arrays draws its lines to day End + 1.
+    rt::Integer endingIndexLimit = 9999;
     rt::Array<rt::Single> high{1, 10000};
     rt::Array<rt::Single> low{1, 10000};
     rt::Array<rt::Single> close{1, 10000};

@@ -207,14 +207,15 @@ TEST_F(PrintKindsTest, WilliamsEndsOfTheScale)
     EXPECT_FLOAT_EQ(line.back().y1, rt::CSng(g.bottomLine()));
 }
 
-TEST_F(PrintKindsTest, AccumulationDistributionBelowZeroLabelsItsLargestValue)
+TEST_F(PrintKindsTest, AccumulationDistributionBelowZeroLabelsItsScale)
 {
-    // Closing on the low every day: the line falls by each day's volume.
+    // Closing on the low every day: the line falls by each day's volume, from
+    // -1,000 on day 5 to -5,000 on day 1; the labels name the scale, 5,000.
     for (int i = 1; i <= 10; ++i)
         day(i, 12, 8, 8, 1000);
     ASSERT_EQ(print(7, 1, 5), 0);
     EXPECT_EQ(sequence(rec.records()), (Seq{"line.dot #000000 x3", "box #009400 x5", "line #000000 x3",
-                                            "text '-1,0 T'", "text '0'", "text '--1,0 T'"}));
+                                            "text '5,0 T'", "text '0'", "text '-5,0 T'"}));
     // S is the magnitude of the smallest value (-5000): day 1 reaches the bottom line.
     EXPECT_FLOAT_EQ(boxes().back().y1, rt::CSng(geometry(1, 5).bottomLine()));
 }
@@ -277,11 +278,14 @@ TEST_F(PrintKindsTest, DirectionalMovementRunsAlongTheBottomLineFromARangelessSt
 
 TEST_F(PrintKindsTest, ChaikinOldestDaysOnTheMiddleLineAndLabelsOfANegativeOscillator)
 {
+    // The accumulation falls by 1,000 a day: -3,500 on every computed day, so
+    // the largest value is the 0 of the oldest days and the labels name the
+    // scale, 3,500.
     for (int i = 1; i <= 60; ++i)
         day(i, 12, 8, 8, 1000);
     ASSERT_EQ(print(10, 1, 30), 0);
     EXPECT_EQ(sequence(rec.records()), (Seq{"line.dot #000000 x3", "line.w2 #940000 x30", "line #000000 x3",
-                                            "text ' '", "text '0'", "text '-'"}));
+                                            "text ' 3,5 T'", "text '0'", "text '-3,5 T'"}));
     const auto g = geometry(1, 30);
     const float middle = rt::CSng(g.middleLine());
     const auto line = segmentsIn(rgb(148, 0, 0));

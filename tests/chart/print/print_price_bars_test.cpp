@@ -42,23 +42,33 @@ void expectLine(const Record &r, double x1, double y1, double x2, double y2)
 
 } // namespace
 
-// The close line: three pixels wide, day i joined to the older day i + 1, the
-// last segment to the plot's left edge at the close the series holds there
-// (0 beyond the loaded days); the width is 1 again afterwards.
-TEST_F(PriceBarsTest, CloseLineRunsToThePlotsLeftEdge)
+// The close line: three pixels wide, day i joined to the older day i + 1;
+// the width is 1 again afterwards. A window that ends before the oldest
+// loaded day runs to the plot's left edge; one that ends at it stops there,
+// whatever the entry after it holds, and that day keeps its arrow.
+TEST_F(PriceBarsTest, CloseLineRunsToThePlotsLeftEdgeOrTheOldestLoadedDay)
 {
     threeDays(chart::Standard);
-    print();
-    const auto lines = barLines();
-    ASSERT_EQ(lines.size(), 3u);
-    for (int i = 1; i <= 3; ++i) {
-        const double older = i < 3 ? ThreeDays[i].close : 0;
-        expectLine(lines[i - 1], x(i), y(ThreeDays[i - 1].close), x(i + 1), y(older));
-        EXPECT_EQ(lines[i - 1].state.drawWidth, 3);
-        EXPECT_EQ(lines[i - 1].color, PrintColors::Black);
+    s.Series.ClosePrices(4) = 11.5; // left from a symbol shown before
+    s.SellDates = dateOf(3);
+    for (const int limit : {4, 3}) {
+        SCOPED_TRACE(limit);
+        s.EndingIndexLimit = rt::Integer(limit);
+        print();
+        const auto lines = barLines();
+        const std::size_t segments = limit == 4 ? 3 : 2;
+        ASSERT_EQ(lines.size(), segments);
+        for (std::size_t k = 0; k < segments; ++k) {
+            const int i = int(k) + 1;
+            const double older = i < 3 ? ThreeDays[i].close : 11.5;
+            expectLine(lines[k], x(i), y(ThreeDays[i - 1].close), x(i + 1), y(older));
+            EXPECT_EQ(lines[k].state.drawWidth, 3);
+            EXPECT_EQ(lines[k].color, PrintColors::Black);
+        }
+        EXPECT_FLOAT_EQ(lines.back().x2, limit == 4 ? 250 : float(x(3)));
+        EXPECT_EQ(ofKind(RecordKind::Polygon).size(), 1u);
+        EXPECT_EQ(printer.records().back().state.drawWidth, 1);
     }
-    EXPECT_FLOAT_EQ(lines[2].x2, 250);
-    EXPECT_EQ(printer.records().back().state.drawWidth, 1);
 }
 
 // High-low-close bars: the high-low line and the close tick to the right,

@@ -49,22 +49,6 @@ TEST(PrintValues, VolumeLabelUsesTheLocaleDecimalSeparator)
     EXPECT_EQ(FormatVolumeLabel(x), QStringLiteral("2,6 M"));
 }
 
-TEST(PrintValues, LargestValueLabelCutsTheGroupedTextAndKeepsTheGroupSeparator)
-{
-    const struct {
-        float largest;
-        const char *text;
-    } cases[] = {
-        {1234567, "1,2 M"}, {45678, "45,6 T"}, {999, "9 T"},    {50, " T"},
-        {7, ""},            {0, ""},           {-1234, "-1,2 T"}, {1000000, "1,000,0 T"},
-    };
-    for (const auto &c : cases) {
-        // The largest value of the window is what is labelled.
-        const auto a = values({c.largest, c.largest - 1000000});
-        EXPECT_EQ(FormatLargestValueLabel(a, 1, 2), QString::fromLatin1(c.text)) << c.largest;
-    }
-}
-
 TEST(PrintValues, WindowExtremesAndRanges)
 {
     const auto a = values({-5, 3, 1, 8, 2});
@@ -82,7 +66,6 @@ TEST(PrintValues, WindowExtremesAndRanges)
     EXPECT_FLOAT_EQ(calc::GetSmoothedHighestInWindow(a, 1, 2), (3 + 3 + 8) / 3.0f);
     // Nothing is trapped: reading past the array fails.
     EXPECT_EQ(testenv::errorNumberOf([&] { calc::GetHighestInWindow(a, 4, 3); }), rt::ErrSubscript);
-    EXPECT_EQ(testenv::errorNumberOf([&] { FormatLargestValueLabel(a, 4, 6); }), rt::ErrSubscript);
 }
 
 TEST(PrintRecoveryPoint, ResumesOnceAfterTheCalculationAndThenLetsTheFailurePass)
