@@ -2,12 +2,10 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
-#include "chart/core/line_segments.h"
 #include "chart/draw/chart_layout.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
 
-#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -45,25 +43,23 @@ public:
     // The p-day means of the closes for the days the overlay draws, or
     // nullptr, computing nothing, when it draws no segment.
     //
-    // The segments stop p days before the oldest loaded day (last; so, like
-    // every line, never past it), and only the averages up to last + 1 are
-    // drawn. Since each mean is carried from the newer day, computing just
-    // those gives the same values as computing the whole window, without
-    // reading closes past the loaded rows (which fails at the end of the
-    // series arrays). A period below 1 averages no days at all. The means
-    // depend on nothing but the period, so overlays of one period (the
-    // envelopes and the bands by default) share them.
+    // The segments stop p days before the oldest loaded day (last; p >= 1,
+    // so, like every line, they never start from that day), and only the
+    // averages up to last + 1 are drawn. Since each mean is carried from the
+    // newer day, computing just those gives the same values as computing the
+    // whole window, without reading closes past the loaded rows (which fails
+    // at the end of the series arrays). A period below 1 averages no days at
+    // all. The means depend on nothing but the period, so overlays of one
+    // period (the envelopes and the bands by default) share them.
     const Values *prepare(rt::Integer p)
     {
         if (p < 1)
             return nullptr;
-        rt::Integer last = end_;
+        last_ = end_;
         if (rt::iadd(end_, p) > s_.EndingIndexLimit)
-            last = rt::isub(s_.EndingIndexLimit, p);
-        const int lastSegment = std::min<int>(last, LastSegmentDay(end_, s_.EndingIndexLimit));
-        if (lastSegment < start_)
+            last_ = rt::isub(s_.EndingIndexLimit, p);
+        if (last_ < start_)
             return nullptr;
-        last_ = rt::Integer(lastSegment);
         for (const auto &[period, average] : averages_)
             if (period == p)
                 return &average;

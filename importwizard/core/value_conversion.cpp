@@ -95,7 +95,9 @@ DateParts cutDate(const QString &text, const QString &separator, int format)
 rt::DateValue realDay(int year, int month, int day)
 {
     const rt::DateValue date = rt::dateSerial(year, month, day);
-    if (rt::month(date) != month || rt::day(date) != day)
+    int readYear = 0, readMonth = 0, readDay = 0;
+    rt::splitDate(date, readYear, readMonth, readDay);
+    if (readMonth != month || readDay != day)
         rt::raiseError(rt::ErrInvalidCall);
     return date;
 }
