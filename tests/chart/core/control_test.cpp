@@ -89,6 +89,9 @@ TEST_F(ControlTest, StartUpReadsSettings)
         {"ChartState", "Envelopes", "maybe", rt::ErrTypeMismatch},
         {"Settings", "BKGcolor", "abc", rt::ErrTypeMismatch},
         {"Settings", "BKGcolor", "255.5", 0},
+        {"Colors", "MAINGridColor", "grey", rt::ErrTypeMismatch},
+        {"Colors", "TECHOBVColor", "3000000000", rt::ErrOverflow},
+        {"Colors", "PRICEMA1Color", "-2147483648", 0},
     };
     for (const Case &k : cases) {
         testenv::freshSettingsStore();
