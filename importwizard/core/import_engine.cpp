@@ -133,9 +133,10 @@ int storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteCh
 QString structureMismatchEntry(const QString &FileName, int fileColumns, int settingsColumns)
 {
     return QStringLiteral("Data structure of file ") + FileName +
-           QStringLiteral(" mismatch data structure you choose. The file has %1 columns to import, the "
-                          "settings describe %2.")
+           QStringLiteral(" mismatch data structure you choose. The file has %1 %2 to import, the settings "
+                          "describe %3.")
                .arg(fileColumns)
+               .arg(fileColumns == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
                .arg(settingsColumns) +
            kCrLf;
 }

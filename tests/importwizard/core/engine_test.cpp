@@ -135,16 +135,19 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     write("ELEVEN.csv", "01/02/2008,1,2,0.5,3,4,5,6,7,8,9\r\n");
     write("FIVE.csv", "01/02/2008,1,2,0.5,3\r\n");
     write("README.txt", "Quotes of the day, as downloaded\r\n\r\nSee the other files.\r\n");
+    write("ONE.txt", "Quotes of the day\r\n");
     write("EMPTY.csv", "");
     write("BLANKS.csv", "\r\n  \r\n\t\n");
     write("MARK.csv", "\xEF\xBB\xBF");
-    run({"ELEVEN.csv", "FIVE.csv", "README.txt", "EMPTY.csv", "BLANKS.csv", "MARK.csv"});
+    run({"ELEVEN.csv", "FIVE.csv", "README.txt", "ONE.txt", "EMPTY.csv", "BLANKS.csv", "MARK.csv"});
     EXPECT_EQ(gLog, "Data structure of file ELEVEN.csv mismatch data structure you choose. The file has 7 "
                     "columns to import, the settings describe 6.\r\n"
                     "Data structure of file FIVE.csv mismatch data structure you choose. The file has 5 "
                     "columns to import, the settings describe 6.\r\n"
                     "Data structure of file README.txt mismatch data structure you choose. The file has 2 "
                     "columns to import, the settings describe 6.\r\n"
+                    "Data structure of file ONE.txt mismatch data structure you choose. The file has 1 "
+                    "column to import, the settings describe 6.\r\n"
                     "EMPTY.csv - parser error. The file is empty.\r\n"
                     "BLANKS.csv - parser error. The file is empty.\r\n"
                     "MARK.csv - parser error. The file is empty.\r\n");
