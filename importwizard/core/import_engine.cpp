@@ -82,9 +82,6 @@ QStringList symbolsOfFile(const QString &FileName, const clsImportSettings &Sett
 int storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteChoices &choices)
 {
     ImportSource &source = *gTextRs;
-    // The symbol of the file name has its row even when no line is stored.
-    if (Settings.UseFileName)
-        Settings.GetStockParameters(FileName, source);
     db::Command insert(*gConn, QStringLiteral("INSERT INTO Hist_Prices_t "
                                               "(Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -129,7 +126,7 @@ int storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteCh
     return stored;
 }
 
-// The Part's sentence, and the counts the check compared.
+// The fixed sentence, then the counts the check compared.
 QString structureMismatchEntry(const QString &FileName, int fileColumns, int settingsColumns)
 {
     return QStringLiteral("Data structure of file ") + FileName +
