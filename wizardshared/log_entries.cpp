@@ -1,9 +1,13 @@
 #include "log_entries.h"
 
+#include <QStringList>
+
 namespace wizardshared {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+// The warning lines a failed file shows of its own.
+constexpr qsizetype kWarningsShown = 5;
 }
 
 QString logImportedSuccessfully(const QString &name)
@@ -24,6 +28,20 @@ QString logSkipped(const QString &name)
 QString logParserError(const QString &name, const QString &description)
 {
     return name + QStringLiteral(" - parser error. ") + description + kCrLf;
+}
+
+QString logParserErrorWithWarnings(const QString &name, const QString &why, const QString &warnings)
+{
+    const QStringList lines = warnings.split(kCrLf, Qt::SkipEmptyParts);
+    QString entry = logParserError(name, why);
+    for (qsizetype i = 0; i < lines.size() && i < kWarningsShown; ++i)
+        entry += lines[i] + kCrLf;
+    const qsizetype more = lines.size() - kWarningsShown;
+    if (more > 0)
+        entry += QStringLiteral("... and %1 more %2").arg(more).arg(more == 1 ? QStringLiteral("warning")
+                                                                             : QStringLiteral("warnings")) +
+                 kCrLf;
+    return entry;
 }
 
 } // namespace wizardshared

@@ -2,8 +2,10 @@
 
 #include "exportwizard/core/symbol_list.h"
 
+#include "platform/db/database.h"
 #include "platform/runtime/errors.h"
 #include "platform/ui/messagebox.h"
+#include "wizardshared/database_in_use.h"
 #include "wizardshared/named_sets.h"
 #include "wizardshared/page_controls.h"
 #include "wizardshared/program_version.h"
@@ -64,6 +66,9 @@ void SymbolPage::Load()
     std::vector<SymbolRow> rows;
     try {
         LoadSymbolRows(rows);
+    } catch (const db::DatabaseInUse &e) {
+        ui::MsgBox(wizardshared::databaseInUseText(e, QStringLiteral("the symbols could not be read")),
+                   ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Error"));
     } catch (const rt::RuntimeError &e) {
         ui::MsgBox(e.number() == rt::ErrGeneralFailure ? QStringLiteral("File hist.mdb not found") : e.description(),
                    ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Error"));

@@ -7,6 +7,7 @@
 
 #include "platform/db/database.h"
 #include "platform/runtime/errors.h"
+#include "wizardshared/database_in_use.h"
 #include "wizardshared/log_entries.h"
 
 #include <optional>
@@ -52,6 +53,10 @@ void ExportSymbol(const QString &symbol, const clsExportSettings &settings, cons
         exportRows(symbol, settings, page, file);
         gLog += wizardshared::logImportedSuccessfully(symbol);
         return;
+    } catch (const db::DatabaseInUse &e) {
+        // The rows are read before the file is made: a lock leaves an earlier
+        // export's file as it was.
+        failure = file ? e.description() : wizardshared::databaseInUseText(e, QStringLiteral("nothing was exported"));
     } catch (const rt::RuntimeError &e) {
         failure = e.description();
     } catch (const std::exception &e) {

@@ -2,7 +2,8 @@
 // ExportSymbol: writes one symbol's stored prices to its export file and adds
 // one entry to gLog. Failures never leave it: they become the entry
 // symbol + " - parser error. " + description, gConn is closed (the next
-// symbol opens it again) and the file keeps the lines written so far.
+// symbol opens it again) and the file keeps the lines written so far. A
+// database locked by another program is named as such in the entry.
 
 #include "export_form.h"
 #include "export_settings.h"

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
@@ -95,12 +94,6 @@ void SelectFilesPage::cmdSelectFiles_Click()
 
     ImportSettingsPage &settingsPage = import_.frmImportSettings();
     settingsPage.setSampleFiles(files_.mid(0, 3));
-    // A description left from an earlier import would describe the files
-    // wrongly to the text reader; a failed removal is left to the import,
-    // which writes the file anew.
-    const QString schema = folder.filePath(QStringLiteral("schema.ini"));
-    if (QFileInfo::exists(schema))
-        QFile::remove(schema);
     settingsPage.selectFirstSampleFile();
 }
 

@@ -4,12 +4,12 @@
 #include "import_settings.h"
 #include "modmain.h"
 #include "overwrite_choices.h"
-#include "schema_ini.h"
 #include "stored_days.h"
 
 #include "platform/db/command.h"
 #include "platform/db/wide_cache.h"
 #include "platform/runtime/errors.h"
+#include "wizardshared/database_in_use.h"
 #include "wizardshared/database_path.h"
 #include "wizardshared/log_entries.h"
 
@@ -31,12 +31,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Opening hist.mdb failed: the whole log is replaced, not added to.
 struct ConnectionFailure {};
 
+// Not one line of the file was stored: the file is no import, and what its
+// writes did is rolled back.
+struct NothingStored {};
+
 void openDatabase()
 {
     if (gConn)
         return;
     try {
         gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
+    } catch (const db::DatabaseInUse &) {
+        throw; // the database is there: another program holds it locked
     } catch (const rt::RuntimeError &) {
         throw ConnectionFailure{};
     }
@@ -71,13 +77,11 @@ QStringList symbolsOfFile(const QString &FileName, const clsImportSettings &Sett
 }
 
 // Steps on the database, from the current line of gTextRs on: the symbol rows,
-// the old prices of the symbols to replace, the new ones.
-void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteChoices &choices)
+// the old prices of the symbols to replace, the new ones. Returns the number of
+// lines stored.
+int storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteChoices &choices)
 {
     ImportSource &source = *gTextRs;
-    // The symbol of the file name has its row even when no line is stored.
-    if (Settings.UseFileName)
-        Settings.GetStockParameters(FileName, source);
     db::Command insert(*gConn, QStringLiteral("INSERT INTO Hist_Prices_t "
                                               "(Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -85,6 +89,7 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
 
     std::vector<db::Value> row(7);
     StoredDays days;
+    int stored = 0;
     for (; !source.eof(); source.moveNext()) {
         // The lines of a symbol that keeps its prices are not even read.
         if (choices.keepsAny() && choices.keeps(Settings.SymbolOfLine(source)))
@@ -116,7 +121,32 @@ void storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteC
         if (choices.takeReplacement(Settings.Symbol))
             deleteOld.execute({std::int64_t(Settings.StockID)});
         insert.execute(row);
+        ++stored;
     }
+    return stored;
+}
+
+// The fixed sentence, then the counts the check compared.
+QString structureMismatchEntry(const QString &FileName, int fileColumns, int settingsColumns)
+{
+    return QStringLiteral("Data structure of file ") + FileName +
+           QStringLiteral(" mismatch data structure you choose. The file has %1 %2 to import, the settings "
+                          "describe %3.")
+               .arg(fileColumns)
+               .arg(fileColumns == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
+               .arg(settingsColumns) +
+           kCrLf;
+}
+
+// Why a file stored no line: every line it had left was dropped for its
+// warnings, or the lines to skip left none.
+QString nothingStoredEntry(const QString &FileName, const QString &warnings)
+{
+    if (warnings.isEmpty())
+        return wizardshared::logParserError(
+            FileName, QStringLiteral("No line is left after the lines to skip, so nothing was imported."));
+    return wizardshared::logParserErrorWithWarnings(
+        FileName, QStringLiteral("No line could be stored, so nothing was imported:"), warnings);
 }
 
 void importSteps(const QString &FileName, clsImportSettings &Settings, const QString &Directory)
@@ -124,12 +154,16 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     gTextRs.reset();
     if (Settings.UseFileName)
         Settings.Symbol = clsImportSettings::SymbolOfFileName(FileName);
-    writeSchemaIni(Directory, FileName, Settings);
     gTextRs = std::make_unique<ImportSource>(Directory, FileName, Settings);
 
-    if (importedColumnCount(*gTextRs, Settings) != Settings.DataFieldsCount) {
-        gLog += QStringLiteral("Data structure of file ") + FileName +
-                QStringLiteral(" mismatch data structure you choose.") + kCrLf;
+    if (gTextRs->eof()) {
+        gLog += wizardshared::logParserError(FileName, QStringLiteral("The file is empty."));
+        gTextRs.reset();
+        return;
+    }
+    const int columns = importedColumnCount(*gTextRs, Settings);
+    if (columns != Settings.DataFieldsCount) {
+        gLog += structureMismatchEntry(FileName, columns, Settings.DataFieldsCount);
         gTextRs.reset();
         return;
     }
@@ -150,35 +184,34 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     Settings.setInternetCompanyName(QString());
 
     const db::WideCache cache(*gConn, kFileCacheKiB);
-    // All or nothing: a file that fails leaves the symbol rows and the prices
-    // as they were before it (and failFile closes rst_stock, which may hold
-    // rows of it).
+    // All or nothing: a file that fails, or stores no line, leaves the symbol
+    // rows and the prices as they were before it (and failFile closes
+    // rst_stock, which may hold rows of it).
     db::allOrNothing(*gConn, [&] {
         // Inside the transaction no other program writes: rst_stock read
         // again here, if need be, holds the table exactly while the file runs.
         Settings.rst_stock.refresh();
-        storeLines(FileName, Settings, choices);
+        if (storeLines(FileName, Settings, choices) == 0)
+            throw NothingStored{};
         return true;
     });
 
     gTextRs.reset();
-    deleteSchemaIni(Directory);
     if (!Settings.Comment.isEmpty())
         gLog += wizardshared::logImportedWithWarnings(FileName, Settings.Comment);
     else
         gLog += wizardshared::logImportedSuccessfully(FileName);
 }
 
-void failFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory,
-              const QString &description)
+// Ends the work on a failed file with its entry.
+void failFile(clsImportSettings &Settings, const QString &entry)
 {
-    gLog += wizardshared::logParserError(FileName, description);
+    gLog += entry;
     gTextRs.reset();
     if (gConn) {
         Settings.rst_stock.close();
         gConn.reset();
     }
-    deleteSchemaIni(Directory);
 }
 
 } // namespace
@@ -191,20 +224,25 @@ QString connectionFailureMessage()
 
 void ImportFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory)
 {
+    using wizardshared::logParserError;
     try {
         importSteps(FileName, Settings, Directory);
     } catch (const ConnectionFailure &) {
         gTextRs.reset();
-        deleteSchemaIni(Directory);
         gLog = connectionFailureMessage();
+    } catch (const NothingStored &) {
+        failFile(Settings, nothingStoredEntry(FileName, Settings.Comment));
+    } catch (const db::DatabaseInUse &e) {
+        failFile(Settings,
+                 logParserError(FileName, wizardshared::databaseInUseText(e, QStringLiteral("nothing was imported"))));
     } catch (const rt::RuntimeError &e) {
-        failFile(FileName, Settings, Directory, e.description());
+        failFile(Settings, logParserError(FileName, e.description()));
     } catch (const std::bad_alloc &) {
-        failFile(FileName, Settings, Directory, rt::errorText(rt::ErrOutOfMemory));
+        failFile(Settings, logParserError(FileName, rt::errorText(rt::ErrOutOfMemory)));
     } catch (const std::exception &e) {
-        failFile(FileName, Settings, Directory, QString::fromLocal8Bit(e.what()));
+        failFile(Settings, logParserError(FileName, QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        failFile(FileName, Settings, Directory, QStringLiteral("Unexpected failure"));
+        failFile(Settings, logParserError(FileName, QStringLiteral("Unexpected failure")));
     }
 }
 

@@ -15,7 +15,9 @@ class clsImportSettings;
 class StockRowset;
 
 // Imports Directory/FileName with Settings (which is gSettings) and adds one
-// entry to gLog. Writes schema.ini beside the file, checks the columns of its
+// entry to gLog. Reads the file with the description of the settings, handed
+// to the text reader directly: nothing in Directory is written, changed or
+// deleted. Refuses a file without lines as empty, checks the columns of its
 // first line after the lines to skip, asks about every symbol of the file
 // that has stored prices (overwritePrompt(), each by its own name), finds or
 // inserts the symbols' rows and stores the lines, each replaced symbol's old
@@ -25,9 +27,12 @@ class StockRowset;
 // date <the line's date text>". A symbol answered with Skip keeps its prices
 // and none of its lines is stored; a file whose symbols were all skipped is
 // logged as skipped. The writes of one file go through one transaction,
-// committed only when the file ends without a failure: a failure leaves
-// Stock_Info_t and Hist_Prices_t as they were before the file. A failure ends
-// the work on this file only and becomes its log entry; nothing escapes.
+// committed only when the file stores at least one line and ends without a
+// failure: a file that fails, or stores no line, leaves Stock_Info_t and
+// Hist_Prices_t as they were before it and is logged as failed, never as
+// imported. A failure ends the work on this file only and becomes its log
+// entry (a database locked by another program is named as such); nothing
+// escapes.
 void ImportFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory);
 
 // True when Hist_Prices_t holds a row of the Stock_Info_t row of Symbol of

@@ -1,6 +1,7 @@
 #include "import_source.h"
 
 #include "import_settings.h"
+#include "schema_ini.h"
 
 #include "platform/texttable/fields.h"
 
@@ -43,7 +44,7 @@ texttable::Reader::Splitter splitterFor(int listIndex)
 }
 
 ImportSource::ImportSource(const QString &folder, const QString &fileName, const clsImportSettings &settings)
-    : reader_(folder, fileName, splitterFor(settings.DataSeparatorListIndex()))
+    : reader_(folder, fileName, importSchema(fileName, settings), splitterFor(settings.DataSeparatorListIndex()))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // gTextRs: the source row set of one quote file, read forward through the text
-// reader with the schema.ini the engine wrote beside it.
+// reader with the description of the settings (schema_ini.h).
 
 #include "source_row.h"
 
@@ -14,7 +14,8 @@ class clsImportSettings;
 
 class ImportSource : public SourceRow {
 public:
-    // Opens folder/fileName; the three separator choices without a character
+    // Opens folder/fileName, described by the settings whatever schema.ini the
+    // folder holds; the three separator choices without a character
     // (list positions 4 "Tab or Space", 5 "Comma or Space", 6 "Dash") split
     // the lines themselves. Fails as texttable::Reader does.
     ImportSource(const QString &folder, const QString &fileName, const clsImportSettings &settings);
@@ -33,7 +34,7 @@ private:
 };
 
 // How the lines are split for the separator list position listIndex; empty
-// for the choices with a character, which the schema.ini gives.
+// for the choices with a character, which the description gives.
 texttable::Reader::Splitter splitterFor(int listIndex);
 
 } // namespace importwizard

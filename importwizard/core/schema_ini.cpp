@@ -2,13 +2,6 @@
 
 #include "import_settings.h"
 
-#include "platform/runtime/ansi.h"
-#include "platform/runtime/errors.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-
 namespace importwizard {
 
 QString schemaIniText(const QString &fileName, const clsImportSettings &settings)
@@ -28,28 +21,9 @@ QString schemaIniText(const QString &fileName, const clsImportSettings &settings
     return text;
 }
 
-QString schemaIniPath(const QString &folder)
+texttable::Schema importSchema(const QString &fileName, const clsImportSettings &settings)
 {
-    return QDir(folder).filePath(QStringLiteral("schema.ini"));
-}
-
-void writeSchemaIni(const QString &folder, const QString &fileName, const clsImportSettings &settings)
-{
-    const QString path = schemaIniPath(folder);
-    const QString text = schemaIniText(fileName, settings);
-    if (!rt::ansiHolds(text))
-        rt::raiseError(rt::ErrPathFileAccess,
-                       QStringLiteral("Cannot write %1: the file name %2 has characters the ANSI code page cannot hold.")
-                           .arg(path, fileName));
-    const QByteArray bytes = rt::toAnsi(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        rt::raiseError(rt::ErrPathFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-}
-
-void deleteSchemaIni(const QString &folder)
-{
-    QFile::remove(schemaIniPath(folder));
+    return texttable::parseSchema(schemaIniText(fileName, settings), fileName);
 }
 
 } // namespace importwizard

@@ -1,6 +1,10 @@
 #pragma once
-// The schema.ini the engine writes beside a source file, describing it to the
-// text reader, and deletes again after the import.
+// The description of a source file for the text reader, in the form of its
+// schema.ini section. It is handed to the reader directly: nothing is written
+// into, changed in or deleted from the folder of the user's files, which may
+// be one the user can only read and may hold a schema.ini of the user's own.
+
+#include "platform/texttable/schema.h"
 
 #include <QString>
 
@@ -8,21 +12,13 @@ namespace importwizard {
 
 class clsImportSettings;
 
-// The text of schema.ini for fileName: the section, the format with the
+// The section for fileName: the section header, the format with the
 // separator character, no header, ANSI, "." as decimal symbol, and a ColN line
 // (N = the column number + 1) for each column mapped to a field other than
 // "Skip" and "Company Name". Lines end with CR LF.
 QString schemaIniText(const QString &fileName, const clsImportSettings &settings);
 
-// folder + "/schema.ini".
-QString schemaIniPath(const QString &folder);
-
-// Writes the text as Windows-1252, replacing any file of that name. A folder
-// that cannot be written, or a text the code page cannot hold, fails with
-// path/file access error (75) naming the file.
-void writeSchemaIni(const QString &folder, const QString &fileName, const clsImportSettings &settings);
-
-// Deletes it when it exists.
-void deleteSchemaIni(const QString &folder);
+// The reader's description of fileName, read from schemaIniText.
+texttable::Schema importSchema(const QString &fileName, const clsImportSettings &settings);
 
 } // namespace importwizard

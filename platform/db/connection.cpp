@@ -35,6 +35,8 @@ void checkIsDatabase(sqlite3 *handle, const QString &path)
     StatementPtr stmt(raw);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW && isLockedCode(rc))
+        raiseSqlError(handle, rc, QStringLiteral("Cannot open the database file '%1'").arg(path));
     if (rc != SQLITE_ROW)
         raiseOpenFailure(path, QString::fromUtf8(sqlite3_errmsg(handle)));
 }

@@ -11,6 +11,7 @@
 // Dates are date values (days since 1899-12-30) in memory and ISO 8601 text in
 // the file ("2012-06-15", with " 10:30:00" only when the time is not midnight).
 
+#include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
 
 #include <QString>
@@ -35,6 +36,20 @@ constexpr std::int32_t ErrStatementFailed = static_cast<std::int32_t>(0x80040E14
 constexpr std::int32_t ErrNoCurrentRow = 3021;
 // A field name the recordset does not have.
 constexpr std::int32_t ErrNoSuchField = 3265;
+
+// The general failure when another program holds the file locked for longer
+// than a statement waits for it (a writer in the middle of its transaction):
+// told apart from the other failures to use the file, so that a program can
+// say that the database is in use instead of missing.
+class DatabaseInUse : public rt::RuntimeError {
+public:
+    DatabaseInUse(const QString &path, const QString &description);
+    // The database file, as an absolute path.
+    const QString &path() const noexcept { return path_; }
+
+private:
+    QString path_;
+};
 
 struct Null {
     bool operator==(const Null &) const = default;
@@ -63,7 +78,8 @@ class Connection {
 public:
     // Opens the database file at path ("\" counts as a folder separator, as
     // in the paths the programs build). Fails with rt::ErrGeneralFailure and a
-    // text naming the path when the file is missing, unreadable or no database.
+    // text naming the path when the file is missing, unreadable or no database,
+    // and with DatabaseInUse when another program holds it locked.
     explicit Connection(const QString &path);
 
     // Runs one statement that returns no rows; returns the number of rows changed.

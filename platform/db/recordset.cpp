@@ -44,10 +44,11 @@ void Recordset::step()
     if (rc == SQLITE_ROW)
         return;
     sqlite3 *handle = sqlite3_db_handle(stmt_.get());
-    const QString failure = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle));
-    stmt_.reset();
+    // Past the last row from here on; the statement itself lives until the
+    // failure below has read its message.
+    const auto finished = std::move(stmt_);
     if (rc != SQLITE_DONE)
-        rt::raiseError(errorNumberFor(rc), QStringLiteral("Cannot read the next row: ") + failure);
+        raiseSqlError(handle, rc, QStringLiteral("Cannot read the next row"));
 }
 
 void Recordset::moveNext()

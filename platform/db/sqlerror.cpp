@@ -25,10 +25,23 @@ std::int32_t errorNumberFor(int resultCode)
     }
 }
 
+bool isLockedCode(int resultCode)
+{
+    return (resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED;
+}
+
 void raiseSqlError(sqlite3 *handle, int resultCode, const QString &what)
 {
     const char *message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
-    rt::raiseError(errorNumberFor(resultCode), what + QStringLiteral(": ") + QString::fromUtf8(message));
+    const QString description = what + QStringLiteral(": ") + QString::fromUtf8(message);
+    if (handle && isLockedCode(resultCode))
+        throw DatabaseInUse(QString::fromUtf8(sqlite3_db_filename(handle, "main")), description);
+    rt::raiseError(errorNumberFor(resultCode), description);
+}
+
+DatabaseInUse::DatabaseInUse(const QString &path, const QString &description)
+    : rt::RuntimeError(rt::ErrGeneralFailure, description), path_(path)
+{
 }
 
 } // namespace db

@@ -12,7 +12,11 @@ namespace db {
 // file itself cannot be used, ErrStatementFailed for a refused statement.
 std::int32_t errorNumberFor(int resultCode);
 
-// Raises the error for resultCode with the connection's message, after what.
+// True for the codes of a file that another connection holds locked.
+bool isLockedCode(int resultCode);
+
+// Raises the error for resultCode with the connection's message, after what:
+// DatabaseInUse, naming the connection's file, for a locked file.
 [[noreturn]] void raiseSqlError(sqlite3 *handle, int resultCode, const QString &what);
 
 } // namespace db

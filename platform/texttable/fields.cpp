@@ -52,4 +52,13 @@ QStringList splitFields(const QString &line, QChar delimiter)
     return fields;
 }
 
+bool isEmptyLine(const QString &line)
+{
+    for (const QChar c : line) {
+        if (c != u' ' && c != u'\t')
+            return false;
+    }
+    return true;
+}
+
 } // namespace texttable

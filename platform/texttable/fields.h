@@ -12,4 +12,8 @@ namespace texttable {
 // the quotes are removed. Text after the closing quote stays part of the field.
 QStringList splitFields(const QString &line, QChar delimiter);
 
+// True for a line that holds nothing but blanks and tabs (or nothing at all):
+// such a line is an empty line, not a row of empty cells.
+bool isEmptyLine(const QString &line);
+
 } // namespace texttable

@@ -22,14 +22,14 @@ QString readFileText(const QString &path, const QByteArray &encoding)
     return decoder.decode(file.readAll());
 }
 
-// The fields of every line that holds any character.
+// The fields of every line that is not empty (isEmptyLine).
 QList<QStringList> splitLines(const QString &text, QChar delimiter)
 {
     QList<QStringList> rows;
     for (QString line : text.split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (!line.isEmpty())
+        if (!isEmptyLine(line))
             rows.append(splitFields(line, delimiter));
     }
     return rows;

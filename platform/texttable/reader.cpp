@@ -18,7 +18,12 @@ constexpr qint64 ChunkBytes = 1 << 18;
 } // namespace
 
 Reader::Reader(const QString &folder, const QString &fileName, Splitter split)
-    : schema_(readSchema(folder, fileName)),
+    : Reader(folder, fileName, readSchema(folder, fileName), std::move(split))
+{
+}
+
+Reader::Reader(const QString &folder, const QString &fileName, Schema schema, Splitter split)
+    : schema_(std::move(schema)),
       split_(std::move(split)),
       path_(QDir(folder).filePath(fileName)),
       file_(path_)
@@ -29,7 +34,7 @@ Reader::Reader(const QString &folder, const QString &fileName, Splitter split)
     decoder_ = textDecoderFor(file_, schema_.encoding);
     if (schema_.header) {
         QString header;
-        while (readLine(header) && header.isEmpty()) {
+        while (readLine(header) && isEmptyLine(header)) {
         }
     }
     moveNext();
@@ -100,7 +105,7 @@ void Reader::moveNext()
             fields_.clear();
             return;
         }
-        if (!line.isEmpty())
+        if (!isEmptyLine(line))
             break;
     }
     if (eof_)

@@ -1,12 +1,13 @@
 #pragma once
 // A delimited text file read forward one line at a time, the way its section
-// of the schema.ini in the same folder describes it (see schema.h): for files
-// of any length, since only the current line is held.
+// of the schema.ini in the same folder describes it (see schema.h), or as a
+// description handed over directly: for files of any length, since only the
+// current line is held.
 //
 // Unlike Table, the reader has no fixed set of columns: each line has its own
 // fields, read by position; a position past a line's last field is a cell
-// without value. Blank lines are passed over; a header line (ColNameHeader =
-// True) is passed over too.
+// without value. Empty lines, and lines of nothing but blanks and tabs, are
+// passed over; a header line (ColNameHeader = True) is passed over too.
 
 #include "cell.h"
 #include "schema.h"
@@ -33,6 +34,9 @@ public:
     // MaxLineBytes, fails with type mismatch (13) naming the file, before any
     // line is read.
     Reader(const QString &folder, const QString &fileName, Splitter split = {});
+    // The same with the file described by schema: the folder's schema.ini is
+    // not read.
+    Reader(const QString &folder, const QString &fileName, Schema schema, Splitter split = {});
 
     const Schema &schema() const { return schema_; }
 

@@ -22,9 +22,12 @@ QString readIniText(const QString &path)
     return decoder.decode(file.readAll());
 }
 
-// The lines between "[section]" and the next section header.
+// The lines between "[section]" and the next section header. The name in a
+// header is read without the blanks around it, so a file name with blanks at
+// its ends is compared without them too.
 QStringList sectionLines(const QString &iniText, const QString &section)
 {
+    const QString name = section.trimmed();
     QStringList lines;
     bool inSection = false;
     for (QString line : iniText.split(u'\n')) {
@@ -32,7 +35,7 @@ QStringList sectionLines(const QString &iniText, const QString &section)
             line.chop(1);
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
-            inSection = trimmed.mid(1, trimmed.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            inSection = trimmed.mid(1, trimmed.size() - 2).trimmed().compare(name, Qt::CaseInsensitive) == 0;
         else if (inSection)
             lines.append(line);
     }
@@ -153,9 +156,13 @@ void applyLine(Schema &schema, const QString &line)
 
 Schema readSchema(const QString &folder, const QString &fileName)
 {
+    return parseSchema(readIniText(QDir(folder).filePath(QStringLiteral("schema.ini"))), fileName);
+}
+
+Schema parseSchema(const QString &iniText, const QString &fileName)
+{
     Schema schema;
     schema.decimalSymbol = QLocale().decimalPoint().front();
-    const QString iniText = readIniText(QDir(folder).filePath(QStringLiteral("schema.ini")));
     for (const QString &line : sectionLines(iniText, fileName))
         applyLine(schema, line);
     return schema;

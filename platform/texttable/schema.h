@@ -38,4 +38,8 @@ struct Schema {
 // Unknown lines and values are ignored.
 Schema readSchema(const QString &folder, const QString &fileName);
 
+// The same read from iniText, the text of a schema.ini, for a description
+// handed to the reader directly instead of written into the file's folder.
+Schema parseSchema(const QString &iniText, const QString &fileName);
+
 } // namespace texttable

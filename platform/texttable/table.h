@@ -46,8 +46,8 @@ private:
 
 // The table of folder/fileName. Columns are named by the schema's ColN lines,
 // else by the header line, else "F1", "F2", ...; there are as many as the
-// widest of the ColN lines, the header line and the data lines. Blank lines are
-// skipped; lines end with CR LF or LF, the last one may lack it. A missing file
+// widest of the ColN lines, the header line and the data lines. Empty lines,
+// and lines of nothing but blanks and tabs, are skipped; lines end with CR LF or LF, the last one may lack it. A missing file
 // fails with file not found (53), an unreadable one with permission denied (70).
 Table open(const QString &folder, const QString &fileName);
 

@@ -226,6 +226,20 @@ TEST_F(ExportTest, MissingFolderAndEmptyPriceTableFailEverySymbolWithoutFiles)
     EXPECT_FALSE(QFile::exists(exportFile("A")));
 }
 
+TEST_F(ExportTest, ALockedDatabaseIsNamedAndAnEarlierFileStaysAsItWas)
+{
+    addPrice(addSymbol("A"), rt::dateSerial(2008, 1, 1));
+    RunExport({"A"}, page);
+    const QByteArray earlier = fileBytes("A");
+    db::Connection other(dbPath);
+    other.execute("BEGIN EXCLUSIVE"); // another program in the middle of its writing
+    RunExport({"A"}, page);
+    other.rollback();
+    EXPECT_EQ(gLog, failed("A", "The database " + QFileInfo(dbPath).canonicalFilePath() +
+                                    " is locked: another program is using it, so nothing was exported."));
+    EXPECT_EQ(fileBytes("A"), earlier);
+}
+
 TEST_F(ExportTest, SymbolsThatWouldLeaveTheFolderGetNoFile)
 {
     const QString nested = QDir(outDir).filePath("inner");

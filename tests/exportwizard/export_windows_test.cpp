@@ -95,6 +95,18 @@ TEST_F(WindowsTest, MissingDatabaseIsReportedAndTheListStaysEmpty)
     EXPECT_TRUE(wz.frmSelectCompanies.isVisible());
 }
 
+TEST_F(WindowsTest, ALockedDatabaseIsNamedAsInUseNotAsMissing)
+{
+    addSymbol("MSFT", "Microsoft");
+    db::Connection other(dbPath);
+    other.execute("BEGIN EXCLUSIVE"); // another program in the middle of its writing
+    ExportWizard &wz = start();
+    other.rollback();
+    EXPECT_EQ(messages(), QStringList{"Error: The database " + QFileInfo(dbPath).canonicalFilePath() +
+                                      " is locked: another program is using it, so the symbols could not be read."});
+    EXPECT_EQ(wz.frmSelectCompanies.ListView1->topLevelItemCount(), 0);
+}
+
 TEST_F(WindowsTest, ListShowsEveryRowWithItsDates)
 {
     const auto msft = addSymbol("MSFT", "Microsoft");

@@ -1,6 +1,6 @@
 // Choosing the quote files on page 1: the dialog's request, Files and
-// Directory, the file box, page 2's sample list and view, the folder's old
-// schema.ini, and a cancelled dialog.
+// Directory, the file box, page 2's sample list and view, the schema.ini
+// of the user's left alone, and a cancelled dialog.
 
 #include "wizard_fixture.h"
 
@@ -71,14 +71,17 @@ TEST_F(HistloadTest, OneFileGivesItsFolderItsNameAndOneLine)
     EXPECT_EQ(page1().txtListFiles->toPlainText(), path);
 }
 
-TEST_F(HistloadTest, ChoosingFilesDeletesTheFoldersSchemaIniAtOnce)
+TEST_F(HistloadTest, ChoosingFilesLeavesTheFoldersSchemaIniAsItIs)
 {
     const QString folder = testenv::makeTempDir();
-    const QString schema = writeFile(folder, QStringLiteral("schema.ini"), "[a.txt]\r\n");
-    const QString other = writeFile(testenv::makeTempDir(), QStringLiteral("schema.ini"), "[b.txt]\r\n");
-    chooseFiles({writeFile(folder, QStringLiteral("a.txt"), "1\r\n")});
-    EXPECT_FALSE(QFileInfo::exists(schema));
-    EXPECT_TRUE(QFileInfo::exists(other));
+    const QString schema = writeFile(folder, QStringLiteral("schema.ini"), "[a.txt]\r\nColNameHeader = True\r\n");
+    const QString file = writeFile(folder, QStringLiteral("a.txt"), "1\r\n");
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    chooseFiles({file});
+    QFile kept(schema);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("[a.txt]\r\nColNameHeader = True\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(HistloadTest, CancelKeepsTheLastChoiceAndBeforeAnyChoiceLeavesAllEmpty)

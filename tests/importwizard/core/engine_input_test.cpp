@@ -73,36 +73,80 @@ TEST_F(EngineTest, QuotedCellsKeepTheirSeparatorsAndTheirColumns)
     EXPECT_EQ(prices("QUO"), std::vector<PriceRow>({{"2008-01-02", 3, 4}, {"2008-01-07", 3.25, 5}}));
 }
 
-TEST_F(EngineTest, ASchemaIniThatCannotBeWritten)
+TEST_F(EngineTest, TheFolderOfTheFilesIsOnlyRead)
 {
-    // A folder in its place cannot be replaced by a file, whoever runs the test.
-    ASSERT_TRUE(QDir(folder).mkdir("schema.ini"));
+    // The user's own schema.ini, which would misread every file here.
+    const QByteArray own = "[RO.csv]\r\nColNameHeader = True\r\nFormat = Delimited(;)\r\n"
+                           "[BAD.csv]\r\nColNameHeader = True\r\n";
+    write("schema.ini", own);
     write("RO.csv", quoteLines(2));
-    run({"RO.csv", "RO.csv"});
-    const QString entry = "RO.csv - parser error. Cannot write " + QDir(folder).filePath("schema.ini");
-    EXPECT_TRUE(gLog.startsWith(entry)) << gLog.toStdString();
-    EXPECT_EQ(gLog.count(entry), 2);
-    EXPECT_TRUE(symbols().isEmpty());
+    write("MIS.csv", "1,2\r\n");
+    write("SKP.csv", quoteLines(1));
+    write("BAD.csv", "2008-01-02,1,2,0.5,3,4\r\n");
+    storeSymbol("SKP", 2);
+    prompt.answers = {Answer::Skip};
+    const QDir dir(folder);
+    const auto listing = [&] { return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    const QStringList before = listing();
+    const QFileDevice::Permissions writable = QFileInfo(folder).permissions();
+    // As for a user who can only read the folder (the owner can still write
+    // it when the tests run with every right).
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    run({"RO.csv", "MIS.csv", "SKP.csv", "BAD.csv"});
+    QFile::setPermissions(folder, writable);
+
+    EXPECT_EQ(gLog, "RO.csv - imported successfully\r\n"
+                    "Data structure of file MIS.csv mismatch data structure you choose. The file has 2 columns to "
+                    "import, the settings describe 6.\r\n"
+                    "SKP.csv - skipped\r\n"
+                    "BAD.csv - parser error. Date Format in file BAD.csv is mismatched to the date chosen date "
+                    "format.\r\n");
+    EXPECT_EQ(prices("RO").size(), 2u);
+    EXPECT_EQ(listing(), before);
+    QFile schema(dir.filePath("schema.ini"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    EXPECT_EQ(schema.readAll(), own);
 }
 
-TEST_F(EngineTest, ALockedDatabaseGivesTheFileAnEntryAndKeepsItUnchanged)
+TEST_F(EngineTest, ALockedDatabaseIsNamedAndTheFileChangesNothing)
 {
     storeSymbol("LCK", 3);
     write("LCK.csv", quoteLines(2));
     write("NEWONE.csv", quoteLines(2));
-    db::Connection other(dbPath);
-    other.begin(); // another program in the middle of its writing
-    prompt.answers = {Answer::Overwrite};
-    run({"LCK.csv"});
-    other.rollback();
-    EXPECT_TRUE(gLog.startsWith("LCK.csv - parser error. ")) << gLog.toStdString();
-    EXPECT_TRUE(gLog.contains("locked")) << gLog.toStdString();
-    EXPECT_EQ(prices("LCK").size(), 3u);
-    EXPECT_EQ(symbols(), QStringList({"LCK"}));
-    EXPECT_FALSE(exists("schema.ini"));
+    const QString inUse = "LCK.csv - parser error. The database " + QFileInfo(dbPath).canonicalFilePath() +
+                          " is locked: another program is using it, so nothing was imported.\r\n";
+    // Another program in the middle of its writing: before the import's first
+    // read (the connection fails), or between its reads and its writes.
+    for (const char *lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        const QStringList before = tables();
+        db::Connection other(dbPath);
+        other.execute(QString::fromLatin1(lock));
+        prompt.answers = {Answer::Overwrite};
+        run({"LCK.csv"});
+        other.rollback();
+        EXPECT_EQ(gLog, inUse) << lock;
+        EXPECT_EQ(tables(), before) << lock;
+    }
 
     run({"NEWONE.csv"}); // once the lock is gone, files go in again
     EXPECT_EQ(gLog, "NEWONE.csv - imported successfully\r\n");
+}
+
+TEST_F(EngineTest, LinesOfBlanksAndTabsAreEmptyLines)
+{
+    const QByteArray blanks = "  \r\n\t\r\n \t \n";
+    write("BLK.csv", blanks + quoteLines(2) + blanks + quoteLines(2, 3) + "  ");
+    run({"BLK.csv"});
+    EXPECT_EQ(gLog, "BLK.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("BLK").size(), 4u);
+
+    // They are no lines to skip either.
+    page.skipLines = "1";
+    write("HDR.csv", blanks + "Date,Open,High,Low,Close,Volume\r\n" + blanks + quoteLines(3) + "\t\t\r\n");
+    run({"HDR.csv"});
+    EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("HDR").size(), 3u);
 }
 
 TEST_F(EngineTest, SeparatorChoices)
@@ -129,7 +173,7 @@ TEST_F(EngineTest, SeparatorChoices)
     }
     // A single blank is a real separator: two blanks make an empty cell.
     page.separator = 3;
-    write("TWO.txt", "01/02/2008  1 2 0.5 3 4\r\n");
+    write("TWO.txt", "01/02/2008  1 2 0.5 3 4\r\n01/03/2008 1 2 0.5 3 4\r\n");
     run({"TWO.txt"});
     EXPECT_EQ(gLog, "TWO.txt - imported with warnings:\r\nNo data for field 'Open' for date 01/02/2008\r\n");
 }
@@ -207,6 +251,18 @@ TEST_F(DataSymbolsTest, ALineWithoutASymbolFailsTheFileBeforeAnyQuestion)
     EXPECT_EQ(gLog, "more.txt - parser error. No data for field 'Symbol'.\r\n");
     EXPECT_TRUE(prompt.asked.isEmpty());
     EXPECT_EQ(tables(), before);
+}
+
+TEST_F(DataSymbolsTest, ALineOfBlanksIsNoLineWithoutASymbol)
+{
+    writeLines("blank.txt", "  \r\n"
+                            "aaa,02/01/2008,1,2,0.5,3,4\r\n"
+                            "\t \r\n"
+                            "bbb,02/01/2008,1,2,0.5,5,6\r\n"
+                            "  ");
+    run({"blank.txt"});
+    EXPECT_EQ(gLog, "blank.txt - imported successfully\r\n");
+    EXPECT_EQ(symbols(), QStringList({"AAA", "BBB"}));
 }
 
 } // namespace

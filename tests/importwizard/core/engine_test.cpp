@@ -129,19 +129,30 @@ TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
     EXPECT_FALSE(exists("schema.ini"));
 }
 
-TEST_F(EngineTest, AColumnCountMismatchLeavesTheDatabaseAndTheSchemaAlone)
+TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
 {
     // Six fields mapped, columns 7 to 10 on "Skip": a line of 11 cells has 7 columns.
     write("ELEVEN.csv", "01/02/2008,1,2,0.5,3,4,5,6,7,8,9\r\n");
     write("FIVE.csv", "01/02/2008,1,2,0.5,3\r\n");
+    write("README.txt", "Quotes of the day, as downloaded\r\n\r\nSee the other files.\r\n");
+    write("ONE.txt", "Quotes of the day\r\n");
     write("EMPTY.csv", "");
-    run({"ELEVEN.csv", "FIVE.csv", "EMPTY.csv"});
-    EXPECT_EQ(gLog, "Data structure of file ELEVEN.csv mismatch data structure you choose.\r\n"
-                    "Data structure of file FIVE.csv mismatch data structure you choose.\r\n"
-                    "Data structure of file EMPTY.csv mismatch data structure you choose.\r\n");
+    write("BLANKS.csv", "\r\n  \r\n\t\n");
+    write("MARK.csv", "\xEF\xBB\xBF");
+    run({"ELEVEN.csv", "FIVE.csv", "README.txt", "ONE.txt", "EMPTY.csv", "BLANKS.csv", "MARK.csv"});
+    EXPECT_EQ(gLog, "Data structure of file ELEVEN.csv mismatch data structure you choose. The file has 7 "
+                    "columns to import, the settings describe 6.\r\n"
+                    "Data structure of file FIVE.csv mismatch data structure you choose. The file has 5 "
+                    "columns to import, the settings describe 6.\r\n"
+                    "Data structure of file README.txt mismatch data structure you choose. The file has 2 "
+                    "columns to import, the settings describe 6.\r\n"
+                    "Data structure of file ONE.txt mismatch data structure you choose. The file has 1 "
+                    "column to import, the settings describe 6.\r\n"
+                    "EMPTY.csv - parser error. The file is empty.\r\n"
+                    "BLANKS.csv - parser error. The file is empty.\r\n"
+                    "MARK.csv - parser error. The file is empty.\r\n");
     EXPECT_EQ(importwizard::gConn, nullptr); // hist.mdb was not even opened
     EXPECT_TRUE(symbols().isEmpty());
-    EXPECT_TRUE(exists("schema.ini"));
 
     // Skip and Company Name columns inside the line are not counted.
     page.fields = {2, 8, 3, 4, 0, 5, 6, 7, 0, 0};
@@ -151,35 +162,40 @@ TEST_F(EngineTest, AColumnCountMismatchLeavesTheDatabaseAndTheSchemaAlone)
     EXPECT_EQ(prices("GAPS"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
 }
 
-TEST_F(EngineTest, TheSchemaIniOfASixColumnFile)
+TEST_F(EngineTest, TheDescriptionOfASixColumnFile)
 {
-    write("SIX.csv", "1,2\r\n"); // a mismatch leaves the schema.ini to look at
-    run({"SIX.csv"});
-    QFile file(importwizard::schemaIniPath(folder));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[SIX.csv]\r\n"
-                                         "Format = Delimited(,)\r\n"
-                                         "ColNameHeader = False\r\n"
-                                         "CharacterSet = ANSI\r\n"
-                                         "DecimalSymbol=.\r\n"
-                                         "Col1=Date Text\r\n"
-                                         "Col2=Open Float\r\n"
-                                         "Col3=High Float\r\n"
-                                         "Col4=Low Float\r\n"
-                                         "Col5=Close Float\r\n"
-                                         "Col6=Volume Float\r\n"));
-    file.close();
+    importwizard::renewSettings().GetFromForm(page);
+    EXPECT_EQ(importwizard::schemaIniText("SIX.csv", importwizard::gSettings()),
+              "[SIX.csv]\r\n"
+              "Format = Delimited(,)\r\n"
+              "ColNameHeader = False\r\n"
+              "CharacterSet = ANSI\r\n"
+              "DecimalSymbol=.\r\n"
+              "Col1=Date Text\r\n"
+              "Col2=Open Float\r\n"
+              "Col3=High Float\r\n"
+              "Col4=Low Float\r\n"
+              "Col5=Close Float\r\n"
+              "Col6=Volume Float\r\n");
 
     page.separator = 2;
     page.fields = {1, 0, 2, 8, 3, 4, 5, 6, 7, 0};
     page.useFileName = 0;
-    write("caf\u00e9.txt", "1\r\n");
-    run({"caf\u00e9.txt"});
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[caf\xe9.txt]\r\nFormat = Delimited(\t)\r\nColNameHeader = False\r\n"
-                                         "CharacterSet = ANSI\r\nDecimalSymbol=.\r\nCol1=Symbol Text\r\n"
-                                         "Col3=Date Text\r\nCol5=Open Float\r\nCol6=High Float\r\n"
-                                         "Col7=Low Float\r\nCol8=Close Float\r\nCol9=Volume Float\r\n"));
+    importwizard::renewSettings().GetFromForm(page);
+    const QString name = QStringLiteral(u"caf\u00e9 \u65e5.txt");
+    EXPECT_EQ(importwizard::schemaIniText(name, importwizard::gSettings()),
+              "[" + name +
+                  "]\r\nFormat = Delimited(\t)\r\nColNameHeader = False\r\n"
+                  "CharacterSet = ANSI\r\nDecimalSymbol=.\r\nCol1=Symbol Text\r\n"
+                  "Col3=Date Text\r\nCol5=Open Float\r\nCol6=High Float\r\n"
+                  "Col7=Low Float\r\nCol8=Close Float\r\nCol9=Volume Float\r\n");
+
+    // A name the ANSI code page cannot hold, with blanks at its ends, is read
+    // as described all the same: no file has to hold the description.
+    write(" " + name + " ", "X\t1\t01/02/2008\tName\t1\t2\t0.5\t3\t4\r\n");
+    run({" " + name + " "});
+    EXPECT_EQ(gLog, " " + name + "  - imported successfully\r\n");
+    EXPECT_EQ(prices("X"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
 }
 
 TEST_F(EngineTest, SkipOverwriteAndOverwriteAllAcrossFilesAndRuns)
@@ -200,7 +216,6 @@ TEST_F(EngineTest, SkipOverwriteAndOverwriteAllAcrossFilesAndRuns)
     EXPECT_EQ(prices("ONE").size(), 3u);
     EXPECT_EQ(prices("TWO").size(), 1u);
     EXPECT_EQ(prices("THREE").size(), 3u);
-    EXPECT_TRUE(exists("schema.ini")); // a skip leaves it
 
     prompt.asked.clear();
     prompt.answers = {Answer::OverwriteAll};
@@ -226,29 +241,57 @@ TEST_F(EngineTest, LinesToSkipAndTheColumnsOfTheFirstLineAfterThem)
     write("BAD.csv", "Quotes for BAD\r\nDate,Open,High,Low,Close,Volume\r\n01/02/2008,1,2,3\r\n");
     run({"HDR.csv", "TTL.csv", "BAD.csv"});
     EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\nTTL.csv - imported successfully\r\n"
-                    "Data structure of file BAD.csv mismatch data structure you choose.\r\n");
+                    "Data structure of file BAD.csv mismatch data structure you choose. The file has 4 columns to "
+                    "import, the settings describe 6.\r\n");
     EXPECT_EQ(prices("HDR").size(), 3u);
     EXPECT_EQ(prices("TTL").size(), 4u);
     EXPECT_EQ(symbols(), QStringList({"HDR", "TTL"}));
 }
 
-TEST_F(EngineTest, ASymbolOfWhichTheFileStoresNoLineKeepsItsPrices)
+TEST_F(EngineTest, AFileThatStoresNoLineIsNoImportAndChangesNothing)
 {
     page.skipLines = "2";
     storeSymbol("ALL", 5);
     storeSymbol("DROP", 5);
+    storeSymbol("ALPHA", 5);
     write("ALL.csv", "Date,Open,High,Low,Close,Volume\r\n" + quoteLines(1)); // every line passed over
     write("DROP.csv", "Date\r\nx\r\n01/02/2008,1,2,0.5,3,\r\n01/03/2008,1,2,0.5,,4\r\n");
+    QByteArray letters = "Date\r\nx\r\n";
+    for (int k = 1; k <= 5; ++k)
+        letters += importtest::dayText(k).toLatin1() + ",1.5x,2,0.5,3,4\r\n";
+    write("ALPHA.csv", letters);
+    // A new symbol gets no row from a file that stores none of its lines.
+    QByteArray comma = "Date\r\nx\r\n";
+    for (int k = 1; k <= 250; ++k)
+        comma += importtest::dayText(k).toLatin1() + ",\"50,0448\",\"50,5\",\"49,9\",\"50,1\",1000\r\n";
+    write("DENEW.csv", comma);
     const QStringList before = tables();
     for (const Answer answer : {Answer::Overwrite, Answer::OverwriteAll}) {
-        prompt.answers = {answer, answer};
-        run({"ALL.csv", "DROP.csv"});
-        EXPECT_EQ(gLog, "ALL.csv - imported successfully\r\n"
-                        "DROP.csv - imported with warnings:\r\n"
+        prompt.answers = {answer, answer, answer};
+        run({"ALL.csv", "DROP.csv", "ALPHA.csv", "DENEW.csv"});
+        EXPECT_EQ(gLog, "ALL.csv - parser error. No line is left after the lines to skip, so nothing was imported.\r\n"
+                        "DROP.csv - parser error. No line could be stored, so nothing was imported:\r\n"
                         "No data for field 'Volume' for date 01/02/2008\r\n"
-                        "No data for field 'Close' for date 01/03/2008\r\n");
+                        "No data for field 'Close' for date 01/03/2008\r\n"
+                        "ALPHA.csv - parser error. No line could be stored, so nothing was imported:\r\n"
+                        "Not numeric data in field 'Open' for date 01/01/2008\r\n"
+                        "Not numeric data in field 'Open' for date 01/02/2008\r\n"
+                        "Not numeric data in field 'Open' for date 01/03/2008\r\n"
+                        "Not numeric data in field 'Open' for date 01/04/2008\r\n"
+                        "Not numeric data in field 'Open' for date 01/05/2008\r\n"
+                        "DENEW.csv - parser error. No line could be stored, so nothing was imported:\r\n"
+                        "Not numeric data in field 'Open' for date 01/01/2008\r\n"
+                        "Not numeric data in field 'High' for date 01/01/2008\r\n"
+                        "Not numeric data in field 'Low' for date 01/01/2008\r\n"
+                        "Not numeric data in field 'Close' for date 01/01/2008\r\n"
+                        "Not numeric data in field 'Open' for date 01/02/2008\r\n"
+                        "... and 995 more warnings\r\n");
         EXPECT_EQ(tables(), before);
     }
+    // One warning more than shown is counted as one.
+    write("SIX.csv", letters + importtest::dayText(6).toLatin1() + ",1,2,0.5,3,x\r\n");
+    run({"SIX.csv"});
+    EXPECT_TRUE(gLog.endsWith("for date 01/05/2008\r\n... and 1 more warning\r\n")) << gLog.toStdString();
 }
 
 TEST_F(EngineTest, AFileNameWithoutADot)

@@ -1,5 +1,6 @@
 #include "platform/runtime/errors.h"
 #include "platform/texttable/reader.h"
+#include "platform/texttable/table.h"
 #include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
@@ -74,6 +75,29 @@ TEST(ReaderTest, AHeaderLineIsPassedOver)
     const QString folder = folderWith("[q.txt]\r\nColNameHeader = True\r\n", "\r\nDate,Open\r\n1,2\r\n");
     Reader r(folder, "q.txt");
     EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"1", "2"}}));
+}
+
+TEST(ReaderTest, LinesOfBlanksAndTabsAreEmptyLines)
+{
+    const QString folder = folderWith("[q.txt]\r\nColNameHeader = True\r\n",
+                                      " \t\r\nDate,Open\r\n  \r\n1,2\r\n\t\t\n 3 , 4\r\n   ");
+    Reader r(folder, "q.txt");
+    EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"1", "2"}, {" 3 ", " 4"}}));
+    texttable::Table table = texttable::open(folder, "q.txt");
+    EXPECT_EQ(table.columnName(1), "Open");
+    int rows = 0;
+    for (; !table.eof(); table.moveNext())
+        ++rows;
+    EXPECT_EQ(rows, 2);
+}
+
+TEST(ReaderTest, ADescriptionHandedOverDirectlyLeavesTheFoldersSchemaIniUnread)
+{
+    const QString folder = folderWith("[q.txt]\r\nColNameHeader = True\r\nFormat = Delimited(;)\r\n", "a;b,c\r\n");
+    const texttable::Schema schema =
+        texttable::parseSchema("[ q.txt ]\r\nColNameHeader = False\r\nFormat = Delimited(,)\r\n", " q.txt ");
+    Reader r(folder, "q.txt", schema);
+    EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"a;b", "c"}}));
 }
 
 TEST(ReaderTest, AFileBeginningWithTheUtf8MarkIsReadAsUtf8WithoutIt)
