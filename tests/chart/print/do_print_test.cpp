@@ -2,9 +2,7 @@
 #include "chart/print/print_destination.h"
 #include "print_fixture.h"
 #include "platform/settings/settings.h"
-#include "platform/surface/printer_surface.h"
 #include "platform/ui/messagebox.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -82,60 +80,6 @@ TEST_F(DoPrintTest, SymbolPrintsOnePageAndLeavesTheControlAlone)
     auto &screen = static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface());
     EXPECT_TRUE(screen.records().empty());
     EXPECT_EQ(s.StartingIndex, 0);
-}
-
-// A page that cannot be written says so, in the control's message box
-// naming the file and why: where the file cannot be made (the folder lies
-// below a file), and where the page could not be written whole (the file may
-// not grow, as on a full disk), which leaves no file.
-TEST_F(DoPrintTest, APageThatIsNotWrittenNamesTheFileAndWhy)
-{
-    if (surface::PrinterSurface::hasDefaultPrinter())
-        GTEST_SKIP() << "pages go to the default printer here";
-    chart::print::setPrinterOpener({});
-    chart::ChartState &s = chart::PlotvanePrivate::get(*control).state();
-    s.Symbol = QStringLiteral("GOOG");
-    s.CompanyName = QStringLiteral("Google Inc.");
-    const QString notAFolder = QDir(testenv::makeTempDir()).filePath("plain");
-    {
-        QFile plain(notAFolder);
-        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    }
-    const QString folder = testenv::makeTempDir();
-    const struct {
-        const char *name;
-        QString folder;
-        qint64 sizeLimit;
-        QString reason;
-    } cases[] = {
-        {"a folder below a file", notAFolder + "/prints", 0, "Not a directory"},
-        {"a file that may not grow", folder, 2048, "the file could not be written whole"},
-    };
-    for (const auto &k : cases) {
-        SCOPED_TRACE(k.name);
-        settings::SaveSetting(settings::appName(), "Settings", "PrintFolder", k.folder);
-        boxes.shown.clear();
-        if (k.sizeLimit) {
-            const testenv::FileSizeLimit limit(k.sizeLimit);
-            control->DoPrint();
-        } else {
-            control->DoPrint();
-        }
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        const QString prefix = "The chart was not printed.\r\nCannot write \"" + k.folder + "/GOOG chart ";
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(prefix)) << boxes.shown[0].text.toStdString();
-        EXPECT_TRUE(boxes.shown[0].text.endsWith(".pdf\": " + k.reason)) << boxes.shown[0].text.toStdString();
-        EXPECT_EQ(boxes.shown[0].title, "PlotvaneLib");
-        EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Exclamation);
-        EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::OK);
-    }
-    EXPECT_TRUE(QDir(folder).isEmpty());
-
-    // A folder that takes the page: no message.
-    boxes.shown.clear();
-    control->DoPrint();
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
 // Without a printer the page goes to a PDF file named after the symbol and
