@@ -5,8 +5,8 @@
 #include "chart/control/deletion_watch.h"
 #include "chart/print/print_chart.h"
 #include "chart/print/print_destination.h"
-#include "platform/surface/printer_surface.h"
 #include "platform/runtime/errors.h"
+#include "platform/surface/printer_surface.h"
 
 namespace chart {
 
@@ -23,17 +23,14 @@ void Plotvane::DoPrint()
     // window events run; only a page that was not written says so, in a
     // message box naming the file and why.
     QString notPrinted;
-    rt::skipOnError([&] {
-        try {
-            const print::PrintInputs inputs = print::GatherPrintInputs(d_->s_);
-            const std::unique_ptr<surface::Surface> printer = print::OpenPrinter(inputs.Symbol);
-            print::PrintChart(*printer, inputs);
-        } catch (const rt::RuntimeError &e) {
-            if (e.number() != surface::ErrPrinter)
-                throw;
+    try {
+        const print::PrintInputs inputs = print::GatherPrintInputs(d_->s_);
+        const std::unique_ptr<surface::Surface> printer = print::OpenPrinter(inputs.Symbol);
+        print::PrintChart(*printer, inputs);
+    } catch (const rt::RuntimeError &e) {
+        if (e.number() == surface::ErrPrinter)
             notPrinted = e.description();
-        }
-    });
+    }
     if (notPrinted.isEmpty())
         return;
     returnIfDeleted([&] {
