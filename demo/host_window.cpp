@@ -154,13 +154,8 @@ void HostWindow::removeData()
     if (answer != QMessageBox::Yes)
         return;
     callMember("RemoveData");
-    // The control keeps the deleted days in memory; a window of index 0 draws
-    // the frame alone, and equal window dates let the next symbol open on its
-    // newest days.
-    chart_->setStartingIndex(0);
-    chart_->setEndingIndex(0);
-    chart_->setStartingDate(0);
-    chart_->setEndingDate(0);
+    // The control then holds none of the deleted days; drawing shows its
+    // empty frame.
     callMember("Refresh");
     statusBar()->showMessage(QStringLiteral("The stored history of %1 was deleted.").arg(symbol));
 }

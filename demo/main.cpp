@@ -78,6 +78,15 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.process(app);
 
+    int chartStyle = -1; // the control's own until one is given
+    if (parser.isSet("chart-style")) {
+        bool number = false;
+        chartStyle = parser.value("chart-style").toInt(&number);
+        if (!number || chartStyle < 0 || chartStyle > 2)
+            return stopped("--chart-style takes 0 (close line), 1 (high/low/close) or 2 (candlestick), not \""
+                           + parser.value("chart-style") + "\"");
+    }
+
     const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
         || QGuiApplication::platformName() == QLatin1String("minimal");
     std::unique_ptr<HeadlessMessageBoxes> console;
@@ -97,8 +106,8 @@ int main(int argc, char **argv)
     HostWindow window(QDir(appPath).filePath("hist.mdb"));
     window.resize(1000, 760);
     window.show();
-    if (parser.isSet("chart-style"))
-        window.chart()->setChartType(parser.value("chart-style").toInt());
+    if (chartStyle >= 0)
+        window.chart()->setChartType(chartStyle);
     const bool shown = window.showSymbol(parser.value("symbol"));
 
     if (parser.isSet("capture")) {

@@ -82,7 +82,9 @@ public:
 
     // --- plain properties ---
     QString Symbol() const;
-    void setSymbol(const QString &s); // loads the symbol and draws it
+    // Loads the symbol and draws it. A set that stops before the symbol's days
+    // are loaded leaves Symbol, ID and CompanyName naming the days shown.
+    void setSymbol(const QString &s);
     QString DataBasePath() const;
     void setDataBasePath(const QString &v);
     qint32 ID() const;
@@ -141,7 +143,8 @@ public:
     Q_INVOKABLE qint32 AddSymbol(const QString &ticker_symbol);
     // Fetches the symbol's history and current quote from the web services and
     // appends them under StockID: 1 when stored, 5 when the service has no
-    // data for the symbol, 0 when the download did not complete.
+    // data for the symbol, 0 when the download did not complete (as under a
+    // StockID that no symbol of Stock_Info_t has: nothing is stored then).
     Q_INVOKABLE qint16 Download(const QString &ticker_symbol, qint32 StockID);
     Q_INVOKABLE void DrawChart(qint16 start_index, qint16 end_index);
     Q_INVOKABLE void Refresh();
@@ -149,6 +152,9 @@ public:
     Q_INVOKABLE void ZoomIn();
     Q_INVOKABLE void ZoomOut();
     Q_INVOKABLE void Update();
+    // Deletes the stored prices under ID. When they are the days shown, the
+    // control holds none of them any more (the window becomes 0..0); the
+    // screen changes at the next drawing.
     Q_INVOKABLE void RemoveData();
     Q_INVOKABLE void ClearBuysSells();
     // The smallest, largest and largest absolute element of
@@ -160,7 +166,8 @@ public:
     Q_INVOKABLE float GetLargestValue(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     Q_INVOKABLE float GetLargestValueAbs(const QVariantList &input_array, qint16 starting_date, qint16 ending_date);
     // Prints the current chart on one landscape page of the default printer
-    // (a PDF file where there is none).
+    // (a PDF file where there is none). A page that could not be written is
+    // reported in a message box naming the file and why.
     Q_INVOKABLE void DoPrint();
     Q_INVOKABLE QString PreRecordClose() const;
     Q_INVOKABLE QString PreRecordDate() const;

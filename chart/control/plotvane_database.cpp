@@ -27,6 +27,24 @@ QString indexCompanyName(const QString &ticker)
         return QStringLiteral("S&P 500");
     return QString();
 }
+
+// After the days the control holds were deleted from the database: it holds
+// none any more, so no step, zoom, menu choice or print shows them again, and
+// the equal window dates let the next symbol open on its newest days. The
+// screen keeps its picture until the next drawing. Symbol, ID and CompanyName
+// stay, so that Update can fetch the history again.
+void forgetLoadedDays(ChartState &s)
+{
+    s.Series = PriceSeries();
+    s.LoadedID = 0;
+    s.EndingIndexLimit = 0;
+    s.StartingIndex = 0;
+    s.EndingIndex = 0;
+    s.StartingDate = 0;
+    s.EndingDate = 0;
+    s.StartingRangeDate = 0;
+    s.EndingRangeDate = 0;
+}
 } // namespace
 
 qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
@@ -79,6 +97,8 @@ void Plotvane::RemoveData()
         if (!conn)
             rt::raiseError(rt::ErrObjectRequired);
         removePriceRows(*conn, d_->s_.ID);
+        if (d_->s_.ID != 0 && d_->s_.ID == d_->s_.LoadedID)
+            forgetLoadedDays(d_->s_);
     });
     rt::skipOnError([&] {
         if (conn)

@@ -10,17 +10,20 @@
 #include "platform/db/symbols.h"
 #include "platform/runtime/errors.h"
 
+#include <QScopeGuard>
+
 namespace chart {
 
 namespace {
 constexpr rt::Integer kDefaultWindowDays = 130;
 
-// Stores the rows of the recordset into the series, newest first; returns the
-// 16-bit counter one past the last row read (rows beyond the series are read
-// and dropped). Once every row is stored, the entries after the last one are
-// set to 0, as on a fresh control: what is drawn, printed and handed out for
-// the symbol then never depends on a symbol shown before, whose days would
-// otherwise stay there. A load that fails half way leaves them as they were.
+// Stores the rows of the recordset into a fresh series (all zeros), newest
+// first; returns the 16-bit counter one past the last row read (rows beyond
+// the series are read and dropped). The caller takes the series only once
+// every row is read: the entries after the last day then hold 0, as on a
+// fresh control, so what is drawn, printed and handed out for the symbol never
+// depends on a symbol shown before, and a load that fails half way leaves the
+// days held before whole.
 rt::Integer storeRows(db::Recordset &rows, PriceSeries &series)
 {
     rt::Integer n = 1;
@@ -36,7 +39,6 @@ rt::Integer storeRows(db::Recordset &rows, PriceSeries &series)
         n = rt::iadd(n, 1);
         rows.moveNext();
     }
-    ClearDaysFrom(series, n);
     return n;
 }
 
@@ -83,7 +85,13 @@ void Plotvane::setSymbol(const QString &symbol)
 
 void PlotvanePrivate::setSymbol(const QString &symbol)
 {
-    s_.Symbol = symbol;
+    // Symbol, ID and CompanyName name the symbol whose days the control
+    // holds: they take the new symbol's values together with its days. A set
+    // that stops before (an answer, a download without data, a symbol without
+    // prices, a failure) leaves all of them as they were, and whatever draws
+    // or prints while the download waits names the days it shows.
+    rt::Long id = 0;
+    QString companyName;
     db::Connection conn(s_.DataBasePath);
     db::Recordset lookup = conn.query(
         QStringLiteral("SELECT Stock_Info_t.ID AS StockID, Stock_Info_t.CompanyName AS CompanyName "
@@ -98,12 +106,17 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
             ui::Buttons::OKCancel, ui::Icon::Information, QStringLiteral("Missing Data"));
         if (answer != ui::Answer::OK)
             return;
-        s_.ID = AddSymbol(upper);
-        if (s_.ID == 0) {
+        {
+            // The new row takes the company name shown, or an index's own
+            // name, which the symbol keeps once its days are loaded.
+            const auto keepShownName = qScopeGuard([this, shown = s_.CompanyName] { s_.CompanyName = shown; });
+            id = AddSymbol(upper);
+            companyName = s_.CompanyName;
+        }
+        if (id == 0) {
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
-        const rt::Long id = s_.ID;
         qint16 result = 0;
         try {
             result = download(upper, id, StoreMode::Append);
@@ -120,14 +133,14 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
             return;
         }
     } else {
-        s_.ID = lookup.longValue(QStringLiteral("StockID"));
-        s_.CompanyName = lookup.text(QStringLiteral("CompanyName"));
+        id = lookup.longValue(QStringLiteral("StockID"));
+        companyName = lookup.text(QStringLiteral("CompanyName"));
     }
     lookup.close();
 
     db::Recordset rows = conn.query(
         QStringLiteral("SELECT * FROM Hist_Prices_t WHERE Stock_Info_ID = ? ORDER BY Date DESC"),
-        {std::int64_t(s_.ID)});
+        {std::int64_t(id)});
     if (rows.eof()) {
         message(QStringLiteral("Data is not present in the historical quotes database") + QStringLiteral("\r\n") +
                     QStringLiteral("It is likely that this stock symbol is wrong or does not exist"),
@@ -135,7 +148,13 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
         return;
     }
 
-    const rt::Integer n = storeRows(rows, s_.Series);
+    PriceSeries loaded;
+    const rt::Integer n = storeRows(rows, loaded);
+    s_.Series = std::move(loaded);
+    s_.Symbol = symbol;
+    s_.ID = id;
+    s_.CompanyName = companyName;
+    s_.LoadedID = id;
     s_.EndingIndexLimit = std::min<rt::Integer>(n, kSeriesSize) - 1;
     s_.StartingRangeDate = s_.Series.TradingDates(1);
     s_.EndingRangeDate = s_.Series.TradingDates(s_.EndingIndexLimit);

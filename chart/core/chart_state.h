@@ -56,6 +56,9 @@ struct ChartState {
     rt::Integer CrossHairYDrawn = 0;
 
     rt::Long ID = 0;
+    // The Stock_Info_t key whose days the series holds (0 when it holds none),
+    // whatever a host set ID to since.
+    rt::Long LoadedID = 0;
 
     PriceSeries Series;
 

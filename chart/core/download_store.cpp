@@ -69,10 +69,14 @@ void storeDownload(db::Connection &conn, texttable::Table &quotes, const QString
     afterWait();
     const std::optional<PriceRow> quote = quoteRow(reply, stockId);
     if (mode == StoreMode::Append) {
-        db::commitAlways(conn, [&] { appendDownloadRows(conn, quotes, quote, symbol, stockId); });
+        db::commitAlways(conn, [&] {
+            requireSymbolRow(conn, stockId);
+            appendDownloadRows(conn, quotes, quote, symbol, stockId);
+        });
         return;
     }
     db::allOrNothing(conn, [&] {
+        requireSymbolRow(conn, stockId);
         removePriceRows(conn, stockId);
         return appendDownloadRows(conn, quotes, quote, symbol, stockId) > 0;
     });

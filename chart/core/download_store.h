@@ -28,7 +28,8 @@ enum class StoreMode {
 // under stockId. When a quote row was stored, a file row whose date equals the
 // row stored just before it is skipped, so the day of the quote is not stored
 // twice. The market indexes ^IXIC, ^DJI and ^GSPC are stored without volume.
-// All rows go into one transaction. Appended, it is committed also after a
+// Nothing is stored when Stock_Info_t has no symbol under stockId: that
+// fails. All rows go into one transaction. Appended, it is committed also after a
 // failure: the rows stored before it stay, and the failure passes on. In
 // Replace mode the symbol's stored rows are deleted in the same transaction,
 // which is committed only when at least one row was stored and nothing failed;

@@ -1,6 +1,7 @@
 #include "price_rows.h"
 
 #include "platform/db/database.h"
+#include "platform/runtime/errors.h"
 
 namespace chart {
 
@@ -18,6 +19,15 @@ void appendPriceRow(db::Connection &conn, const PriceRow &row)
     conn.execute(QStringLiteral("INSERT INTO Hist_Prices_t (Stock_Info_ID, Date, Open, High, Low, Close, Volume) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  values);
+}
+
+void requireSymbolRow(db::Connection &conn, rt::Long stockId)
+{
+    db::Recordset symbol =
+        conn.query(QStringLiteral("SELECT ID FROM Stock_Info_t WHERE ID = ?"), {std::int64_t(stockId)});
+    if (symbol.eof())
+        rt::raiseError(rt::ErrGeneralFailure,
+                       QStringLiteral("No symbol of Stock_Info_t has the ID %1").arg(stockId));
 }
 
 int removePriceRows(db::Connection &conn, rt::Long stockId)

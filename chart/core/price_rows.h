@@ -26,6 +26,11 @@ struct PriceRow {
 
 void appendPriceRow(db::Connection &conn, const PriceRow &row);
 
+// Fails with the database's general failure when Stock_Info_t has no symbol
+// under the key: prices are never stored where nothing could show, export or
+// remove them.
+void requireSymbolRow(db::Connection &conn, rt::Long stockId);
+
 // Deletes every stored row of a symbol; returns how many there were.
 int removePriceRows(db::Connection &conn, rt::Long stockId);
 

@@ -84,8 +84,8 @@ QString CreatePrintPdfFile(const QString &symbol, const QDateTime &when)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;
         const QFileInfo taken(path);
-        if (!taken.exists() && !taken.isSymLink())
-            break; // the folder takes no file
+        if (!taken.exists() && !taken.isSymLink()) // the folder takes no file
+            surface::raisePrinterError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
     }
     surface::raisePrinterError();
 }

@@ -28,7 +28,8 @@ QString PrintPdfPath(const QString &symbol, const QDateTime &when, int copy = 1)
 
 // Makes the PDF file of a new job, empty, under the first of those names that
 // no file has, with its folder; returns its path. Where the folder takes no
-// file, fails with "Printer error" (482), as a page that cannot start does.
+// file, fails with "Printer error" (482), as a page that cannot start does,
+// the error's text naming the file and why.
 QString CreatePrintPdfFile(const QString &symbol, const QDateTime &when);
 
 // Replaces how OpenPrinter opens a page (tests record the page instead of

@@ -23,8 +23,9 @@ void PrintPageEnd(PrintPage &page)
         });
     }
     PrintLegendColumn(page.printer, in, page.overlays);
-    // The end of the document is attempted whatever failed before it.
-    rt::skipOnError([&] { page.printer.endDoc(); });
+    // The end of the document is attempted whatever failed before it. Its own
+    // failure, a page that was not written, is the one the printing reports.
+    page.printer.endDoc();
 }
 
 } // namespace chart::print

@@ -21,7 +21,7 @@ void PrintPriceBars(PrintPage &page);
 // The moving averages, Bollinger Bands and Envelopes that are switched on.
 void PrintPriceOverlays(PrintPage &page);
 // The last stretch: both indicator panels, the legend column and the end of
-// the document.
+// the document, whose failure (the page was not written) passes on.
 void PrintPageEnd(PrintPage &page);
 
 } // namespace chart::print

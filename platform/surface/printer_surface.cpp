@@ -76,7 +76,10 @@ bool isWholePdfFile(const QString &path)
 
 } // namespace
 
-void raisePrinterError() { rt::raiseError(ErrPrinter, QStringLiteral("Printer error")); }
+void raisePrinterError(const QString &description)
+{
+    rt::raiseError(ErrPrinter, description.isEmpty() ? QStringLiteral("Printer error") : description);
+}
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -103,14 +106,18 @@ void PrinterSurface::start()
     state_.font = printerDefaultFont();
     // A printer that refuses landscape keeps the page it has.
     printer_->setPageOrientation(QPageLayout::Landscape);
-    if (!painter_.begin(printer_.get()))
+    if (!painter_.begin(printer_.get())) {
         ended_ = true;
+        failure_ = pdfPath_.isEmpty()
+            ? QStringLiteral("The printer \"%1\" did not take the job").arg(printer_->printerName())
+            : QStringLiteral("Cannot write \"%1\"").arg(pdfPath_);
+    }
 }
 
 QPainter &PrinterSurface::painter()
 {
     if (ended_ || !painter_.isActive())
-        raisePrinterError();
+        raisePrinterError(failure_);
     return painter_;
 }
 
@@ -192,6 +199,8 @@ void PrinterSurface::endDoc()
 {
     painter();
     finish();
+    if (!failure_.isEmpty())
+        raisePrinterError(failure_);
 }
 
 void PrinterSurface::finish()
@@ -202,8 +211,11 @@ void PrinterSurface::finish()
     ended_ = true;
     if (painter_.isActive())
         painter_.end();
-    if (!pdfPath_.isEmpty() && !isWholePdfFile(pdfPath_))
+    if (!pdfPath_.isEmpty() && !isWholePdfFile(pdfPath_)) {
         QFile::remove(pdfPath_);
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("Cannot write \"%1\": the file could not be written whole").arg(pdfPath_);
+    }
 }
 
 } // namespace surface

@@ -8,7 +8,8 @@
 // written) at endDoc(), or at the latest when the surface is destroyed. A page
 // that could not be started (the printer refused the job, the file cannot be
 // written) fails every operation with "Printer error" (482), as a print job
-// on a missing printer does.
+// on a missing printer does; endDoc() also fails so when the PDF file could
+// not be written whole, the error's text then naming the file and why.
 
 #include "platform/surface/surface.h"
 
@@ -24,8 +25,8 @@ namespace surface {
 
 constexpr std::int32_t ErrPrinter = 482;
 
-// Fails with "Printer error" (482).
-[[noreturn]] void raisePrinterError();
+// Fails with "Printer error" (482), or with the text given.
+[[noreturn]] void raisePrinterError(const QString &description = QString());
 
 class PrinterSurface : public Surface {
 public:
@@ -57,7 +58,7 @@ public:
     // A printer keeps no picture: fails with "Invalid picture" (481).
     void savePicture(const QString &path) override;
     // Finishes the page and hands the document to the printer; the surface
-    // draws nothing afterwards.
+    // draws nothing afterwards. Fails when the page was not written.
     void endDoc() override;
 
 private:
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QString pdfPath_; // empty for the default printer
+    QString failure_; // why the page is not written; empty while it may be
     bool ended_ = false;
     bool finished_ = false;
 };

@@ -88,6 +88,16 @@ TEST(HeadlessDemo, EndsWithStatusAndReasonInsteadOfWaitingOnAMessageBox)
     EXPECT_EQ(noDisplay.status, 0) << noDisplay.errors.toStdString();
     EXPECT_TRUE(QFile::exists(noDisplayPicture));
 
+    // A chart style the control does not draw is refused with a reason.
+    for (const char *style : {"7", "-1", "x", "2.5"}) {
+        const DemoRun badStyle = runDemo(config, {"--chart-style", style, "--capture", picture});
+        EXPECT_EQ(badStyle.status, 2) << style;
+        EXPECT_TRUE(badStyle.errors.contains(
+            QStringLiteral("plotvane-demo stopped: --chart-style takes 0 (close line), 1 (high/low/close) or 2 "
+                           "(candlestick), not \"%1\"\n").arg(style)))
+            << badStyle.errors.toStdString();
+    }
+
     // A blank symbol is refused with a reason, without the download offer.
     const DemoRun blank = runDemo(config, {"--symbol", " ", "--capture", picture});
     EXPECT_EQ(blank.status, 2);

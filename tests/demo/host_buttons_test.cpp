@@ -10,6 +10,7 @@
 #include <plotvane/plotvane.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -103,4 +104,14 @@ TEST(DemoHost, RemoveDataAsksFirstAndClearsTheChartOnYes)
     EXPECT_EQ(host.chart()->StartingIndex(), 0);
     EXPECT_EQ(host.chart()->EndingIndex(), 0);
     EXPECT_TRUE(host.statusBar()->currentMessage().contains("QMK"));
+
+    // No button brings a deleted day back.
+    const QImage frame = host.chart()->grab().toImage();
+    for (const char *caption : {"<< Day", "Zoom out", "Zoom out", "Day >>"}) {
+        QPushButton *b = button(host, caption);
+        ASSERT_NE(b, nullptr) << caption;
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(host.chart()->grab().toImage(), frame) << caption;
+    }
+    EXPECT_EQ(host.chart()->EndingIndexLimit(), 0);
 }

@@ -1,4 +1,5 @@
 #include "chart/control/plotvane_p.h"
+#include "chart/print/print_inputs.h"
 #include "platform/runtime/errors.h"
 #include "platform/settings/settings.h"
 #include "platform/surface/recording_surface.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QVariant>
+#include <functional>
 #include <gtest/gtest.h>
 #include "tests/chart/support/host_errors.h"
 #include "tests/support/runtime_checks.h"
@@ -199,7 +201,7 @@ TEST_F(ControlTest, LoadingFitsTheWindowByTheRule)
 
 // Loading a symbol leaves nothing of one shown before past its last day: all
 // six arrays hold there what a fresh control holds, 0. A load that fails
-// while it reads the rows leaves those entries as they were.
+// while it reads the rows leaves the symbol shown before whole, and named.
 TEST_F(ControlTest, ArrayCopiesHoldZeroBeyondTheLimitWhateverWasShownBefore)
 {
     auto c = newControl();
@@ -234,17 +236,21 @@ TEST_F(ControlTest, ArrayCopiesHoldZeroBeyondTheLimitWhateverWasShownBefore)
         {std::int64_t(id)});
     c->setSymbol("BIG");
     EXPECT_EQ(hostErrorNumberOf([&] { c->setSymbol("TXT"); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(d.ArrayClose()(1), chart_test::closeOf(1, 10));
     EXPECT_EQ(d.ArrayClose()(41), chart_test::closeOf(41, 10));
     EXPECT_EQ(d.ArrayClose()(500), chart_test::closeOf(500, 10));
+    EXPECT_EQ(c->Symbol(), "BIG");
+    EXPECT_EQ(c->CompanyName(), "Big");
 }
 
 TEST_F(ControlTest, MissingSymbolStops)
 {
-    // Cancel: nothing but Symbol changes, nothing is drawn.
+    // Cancel: nothing changes, nothing is drawn; the control holds no days,
+    // so it names no symbol.
     auto c = newControl();
     boxes.queue(ui::Answer::Cancel);
     c->setSymbol("zzz");
-    EXPECT_EQ(c->Symbol(), "zzz");
+    EXPECT_EQ(c->Symbol(), "");
     EXPECT_EQ(c->ID(), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QString("Database doesn't contain data for symbol: ZZZ\rDownload data?"));
@@ -254,16 +260,17 @@ TEST_F(ControlTest, MissingSymbolStops)
     EXPECT_TRUE(recording(*c).records().empty());
 
     // OK: the symbol is added upper-case for the download; with no prices
-    // stored the row goes again and the load stops.
+    // stored the row goes again and the load stops, naming no symbol.
     boxes.shown.clear();
     boxes.queue(ui::Answer::OK);
     c->setSymbol("zzz");
-    EXPECT_GT(c->ID(), 0);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, QString("Data is not present in the historical quotes database\r\n"
                                            "It is likely that this stock symbol is wrong or does not exist"));
+    EXPECT_EQ(c->Symbol(), "");
+    EXPECT_EQ(c->ID(), 0);
     db::Connection conn(db.path);
-    EXPECT_TRUE(conn.query("SELECT Symbol FROM Stock_Info_t WHERE ID = ?", {std::int64_t(c->ID())}).eof());
+    EXPECT_TRUE(conn.query("SELECT ID FROM Stock_Info_t").eof());
     EXPECT_TRUE(recording(*c).records().empty());
 }
 
@@ -339,6 +346,72 @@ TEST_F(ControlTest, RemoveDataDeletesOnlyTheSymbolsRowsAndNeverFails)
     EXPECT_EQ(count(), 7);
     c->setDataBasePath("/nonexistent/hist.mdb");
     EXPECT_NO_THROW(c->RemoveData());
+}
+
+// Removing the shown symbol's data leaves the control holding none of its
+// days: no step, zoom or redraw shows them again, printing is given none, and
+// the next symbol opens on its newest days. Removing the rows of another key
+// leaves the shown days alone.
+TEST_F(ControlTest, RemoveDataOfTheShownSymbolLeavesNoDayToShowOrPrint)
+{
+    auto c = newControl();
+    const qint64 shown = db.addSymbol("AAA", "A");
+    const qint64 other = db.addSymbol("CCC", "C");
+    db.addDays(shown, 200, kNewest);
+    db.addDays(other, 20, kNewest, 50);
+    db.addDays(db.addSymbol("BBB", "B"), 150, kNewest, 30);
+    c->setSymbol("AAA");
+    c->GoOneDayBackward();
+    chart::PlotvanePrivate &d = chart::PlotvanePrivate::get(*c);
+
+    c->setID(qint32(other));
+    c->RemoveData();
+    EXPECT_EQ(c->EndingIndexLimit(), 200);
+    EXPECT_EQ(c->StartingIndex(), 2);
+    EXPECT_EQ(d.ArrayClose()(1), chart_test::closeOf(1));
+
+    c->setID(qint32(shown));
+    c->RemoveData();
+    EXPECT_EQ(c->Symbol(), "AAA");
+    EXPECT_EQ(c->ID(), shown);
+    EXPECT_EQ(c->EndingIndexLimit(), 0);
+    EXPECT_EQ(c->StartingIndex(), 0);
+    EXPECT_EQ(c->EndingIndex(), 0);
+    const auto fresh = newControl();
+    const chart::PlotvanePrivate &f = chart::PlotvanePrivate::get(*fresh);
+    EXPECT_TRUE(d.ArrayTrading() == f.ArrayTrading());
+    EXPECT_TRUE(d.ArrayClose() == f.ArrayClose());
+    EXPECT_TRUE(d.ArrayVolume() == f.ArrayVolume());
+
+    const auto drawing = [&](const std::function<void()> &member) {
+        recording(*c).clear();
+        member();
+        QStringList ops;
+        for (const surface::Record &r : recording(*c).records())
+            ops << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(int(r.kind)).arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2).arg(r.text);
+        return ops;
+    };
+    const QStringList frame = drawing([&] { c->Refresh(); });
+    ASSERT_FALSE(frame.isEmpty());
+    const std::pair<const char *, std::function<void()>> members[] = {
+        {"GoOneDayBackward", [&] { c->GoOneDayBackward(); }}, {"ZoomOut", [&] { c->ZoomOut(); }},
+        {"ZoomOut", [&] { c->ZoomOut(); }},                   {"GoOneDayForward", [&] { c->GoOneDayForward(); }},
+        {"ZoomIn", [&] { c->ZoomIn(); }},
+    };
+    for (const auto &[name, member] : members) {
+        const QStringList drawn = drawing(member); // the frame, or nothing at all
+        EXPECT_TRUE(drawn.isEmpty() || drawn == frame) << name;
+        EXPECT_EQ(c->StartingIndex(), 0) << name;
+        EXPECT_EQ(c->EndingIndex(), 0) << name;
+    }
+    const chart::print::PrintInputs printed = chart::print::GatherPrintInputs(d.state());
+    EXPECT_EQ(printed.EndingIndexLimit, 0);
+    EXPECT_EQ(printed.StartingIndex, 0);
+    EXPECT_TRUE(printed.ClosePrices == f.ArrayClose());
+
+    c->setSymbol("BBB");
+    EXPECT_EQ(c->StartingIndex(), 1);
+    EXPECT_EQ(c->EndingIndex(), 130);
 }
 
 TEST_F(ControlTest, DeleteDataFileDeletesOnlyThePlainSymbolFile)

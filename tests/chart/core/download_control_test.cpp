@@ -3,6 +3,7 @@
 
 #include "download_fixture.h"
 
+#include "chart/print/print_destination.h"
 #include "platform/runtime/convert.h"
 #include "tests/chart/support/host_errors.h"
 #include "tests/support/runtime_checks.h"
@@ -282,4 +283,145 @@ TEST_F(DownloadControlTest, NewSymbolWhoseDownloadStoredNothingIsOfferedAgain)
         ASSERT_EQ(boxes.shown.size(), 4u);
         EXPECT_TRUE(boxes.shown[2].text.startsWith("Database doesn't contain data for symbol: "));
     }
+}
+
+// What the heading of the chart reads after the control draws its window.
+QString headingAfterRefresh(chart::Plotvane &control)
+{
+    auto &recording = static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(control).chartSurface());
+    recording.clear();
+    control.Refresh();
+    const std::vector<surface::Record> texts = recording.ofKind(surface::RecordKind::Print);
+    for (const surface::Record &r : texts)
+        if (r.text.startsWith('['))
+            return r.text;
+    return QString();
+}
+
+qint64 pricesWithoutSymbol(const QString &dbPath)
+{
+    db::Connection c(dbPath);
+    return c.query("SELECT COUNT(*) AS n FROM Hist_Prices_t WHERE Stock_Info_ID NOT IN (SELECT ID FROM Stock_Info_t)")
+        .longValue("n");
+}
+
+// A set of Symbol that stops before the new symbol's days are loaded leaves
+// Symbol, ID, CompanyName and the days of the symbol shown before: what is
+// drawn and printed afterwards, and while the download waits, names the days
+// it shows, and a later Update refreshes that symbol under its own key.
+TEST_F(DownloadControlTest, ASymbolSetThatStopsLeavesTheShownSymbolNamed)
+{
+    const qint64 goog = db.addSymbol("GOOG", "Google Inc.");
+    db.addDays(goog, 300, rt::dateSerial(2012, 6, 14), 400);
+    db.addSymbol("MSFT", "Microsoft"); // stored without prices
+    setSetting("Server", "0");
+    use("YahooQuoteHost", *quote_);
+    control->setSymbol("GOOG");
+    const chart::PlotvanePrivate &d = chart::PlotvanePrivate::get(*control);
+    const float newestClose = d.ArrayClose()(1);
+    QStringList openedFor;
+    chart::print::setPrinterOpener([&](const QString &symbol) {
+        openedFor << symbol;
+        return std::make_unique<surface::RecordingSurface>(6600, 5100);
+    });
+    QStringList drawnWhileWaiting;
+    QObject::connect(control, &chart::Plotvane::DownloadInitiated,
+                     [&] { drawnWhileWaiting << headingAfterRefresh(*control); });
+
+    struct Case {
+        const char *name;
+        const char *symbol;
+        ui::Answer answer;
+        QByteArray history; // the Google reply to a download
+        int downloads;
+        const char *lastMessage;
+    };
+    const Case cases[] = {
+        {"not stored, Cancel", "IBM", ui::Answer::Cancel, "", 0, "Database doesn't contain data for symbol: IBM"},
+        {"not stored, the service has no data", "ibm", ui::Answer::OK, QByteArray(32, 'x'), 1,
+         "Historical quotes for symbol [ibm] are not available"},
+        {"not stored, the service sends nothing", "IBM", ui::Answer::OK, "", 1, "Data is not present"},
+        {"stored without prices", "MSFT", ui::Answer::OK, "", 0, "Data is not present"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Service google(k.history);
+        use("GoogleFinanceHost", google);
+        boxes.shown.clear();
+        boxes.queue(k.answer);
+        drawnWhileWaiting.clear();
+        openedFor.clear();
+
+        control->setSymbol(k.symbol);
+
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.shown.back().text.startsWith(k.lastMessage)) << boxes.shown.back().text.toStdString();
+        EXPECT_EQ(drawnWhileWaiting, QStringList(k.downloads, "[GOOG] Google Inc."));
+        EXPECT_EQ(control->Symbol(), "GOOG");
+        EXPECT_EQ(control->ID(), goog);
+        EXPECT_EQ(control->CompanyName(), "Google Inc.");
+        EXPECT_EQ(control->EndingIndexLimit(), 300);
+        EXPECT_EQ(d.ArrayClose()(1), newestClose);
+        EXPECT_EQ(headingAfterRefresh(*control), "[GOOG] Google Inc.");
+        control->DoPrint();
+        EXPECT_EQ(openedFor, QStringList{"GOOG"});
+        EXPECT_EQ(symbolRows(db.path, "IBM"), 0);
+    }
+    // Update fetches GOOG again, under GOOG's own key.
+    Service google(googleReplyOf(googQuotes()));
+    use("GoogleFinanceHost", google);
+    control->Update();
+    EXPECT_TRUE(google.path().startsWith("/finance/historical?q=GOOG&")) << google.path().toStdString();
+    EXPECT_EQ(rows(goog).size(), 1047);
+    EXPECT_EQ(pricesWithoutSymbol(db.path), 0);
+    EXPECT_EQ(control->EndingIndexLimit(), 1047);
+    chart::print::setPrinterOpener({});
+}
+
+// A market index added while another symbol is shown: the heading names the
+// symbol shown until the index's days are loaded, then the index by its name.
+TEST_F(DownloadControlTest, AnAddedIndexTakesItsNameWithItsDays)
+{
+    const qint64 goog = db.addSymbol("GOOG", "Google Inc.");
+    db.addDays(goog, 300, rt::dateSerial(2012, 6, 14), 400);
+    control->setSymbol("GOOG");
+    Service yahoo(kYahooHistory), quote(kNoQuote);
+    use("YahooHistoryHost", yahoo);
+    use("YahooQuoteHost", quote);
+    QStringList drawnWhileWaiting;
+    QObject::connect(control, &chart::Plotvane::DownloadInitiated,
+                     [&] { drawnWhileWaiting << headingAfterRefresh(*control); });
+
+    control->setSymbol("^DJI");
+
+    EXPECT_EQ(drawnWhileWaiting, QStringList{"[GOOG] Google Inc."});
+    EXPECT_EQ(control->Symbol(), "^DJI");
+    EXPECT_EQ(control->CompanyName(), "DOW JONES");
+    EXPECT_EQ(control->EndingIndexLimit(), 2);
+    EXPECT_EQ(headingAfterRefresh(*control), "[^DJI] DOW JONES");
+}
+
+// Download under a key that no symbol of Stock_Info_t has stores nothing and
+// returns 0, whatever the service sends; so does an Update of such a key.
+TEST_F(DownloadControlTest, NoPricesAreStoredUnderAKeyNoSymbolHas)
+{
+    Service yahoo(kYahooHistory);
+    Service quote("\"BRK.B\",1.5,\"6/15/2012\",\"4:00pm\",0.1,1.0,2.0,0.5,100\r\n");
+    use("YahooHistoryHost", yahoo);
+    use("YahooQuoteHost", quote);
+    EXPECT_EQ(control->Download("BRK.B", 987654), 0);
+    EXPECT_EQ(events, "IC");
+    EXPECT_EQ(rows(987654), QStringList());
+
+    const qint64 id = db.addSymbol("BRK.B", "Berkshire");
+    db.addDays(id, 5, rt::dateSerial(2012, 6, 10));
+    control->setSymbol("BRK.B");
+    control->setID(987654);
+    control->Update();
+    EXPECT_EQ(rows(987654), QStringList());
+    EXPECT_EQ(rows(id).size(), 5);
+
+    // The symbol's own key takes the download.
+    EXPECT_EQ(control->Download("BRK.B", qint32(id)), 1);
+    EXPECT_EQ(rows(id).size(), 7); // the quote's day and the day before it
 }

@@ -35,6 +35,9 @@ QByteArray msnReply(const QByteArray &dataLines)
 class DownloadPathTest : public DownloadFixture {
 protected:
     QString stored(qint64 id) const { return QString::number(rows(id).size()); }
+    // The key of a new Stock_Info_t row for the symbol: prices are stored
+    // only under a key that a symbol has.
+    qint32 keyOf(const QString &symbol) const { return qint32(db.addSymbol(symbol.toUpper(), "Co")); }
 };
 
 TEST_F(DownloadPathTest, EachPathGivesItsResultAndEvents)
@@ -74,10 +77,9 @@ TEST_F(DownloadPathTest, EachPathGivesItsResultAndEvents)
         {"symbol names no file", 291, "2", "A/B.C", "YahooHistoryHost", yahooOk, kNoQuote, 0, "IC", 0},
         {"success", 291, "2", "BRK.B", "YahooHistoryHost", yahooOk, kNoQuote, 1, "ICC", 1},
     };
-    qint32 id = 100;
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        ++id;
+        const qint32 id = keyOf(k.symbol);
         events.clear();
         host->setProperty("EXEversionRevision", k.revision);
         setSetting("Server", k.server);
@@ -103,16 +105,17 @@ TEST_F(DownloadPathTest, IndexDownloadStoresQuoteAndHistoryWithoutVolume)
     use("YahooHistoryHost", history);
     use("YahooQuoteHost", quote);
 
+    const qint32 id = keyOf("^DJI");
     qint16 result = 0;
     ASSERT_TRUE(QMetaObject::invokeMethod(control, "Download", Q_RETURN_ARG(qint16, result),
-                                          Q_ARG(QString, "^DJI"), Q_ARG(qint32, 7)));
+                                          Q_ARG(QString, "^DJI"), Q_ARG(qint32, id)));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(events, "ICC");
     EXPECT_EQ(history.path(), "/table.csv?s=%5Edji&a=1&b=1&c=1996&d=6&e=15&f=2012&g=d&q=q&y=0&z=%5Edji&x=.csv");
     EXPECT_EQ(history.server.header("User-Agent"), "ZEVozeraza");
     EXPECT_EQ(quote.path(), "/d/quotes.csv?s=%5EDJI&f=sl1d1t1c1ohgv&e=.csv");
     // The quote stands for 15 June; the history's own 15 June is not stored twice.
-    EXPECT_EQ(rows(7), QStringList({"2012-06-15 12651.91 12767.17 12651.91 12767.17 123456",
+    EXPECT_EQ(rows(id), QStringList({"2012-06-15 12651.91 12767.17 12651.91 12767.17 123456",
                                     "2012-06-14 12497.01 12668.23 12468.15 12651.91 0",
                                     "2012-06-13 12573.31 12668.34 12475.71 12496.15 0"}));
 
@@ -134,9 +137,10 @@ TEST_F(DownloadPathTest, WithoutAQuoteEveryHistoryRowIsStored)
     Service yahoo(history), quote("\"BRK.B\",1.50,\"6/15/2012\",t,c,1,N/A,1,5\r\n");
     use("YahooHistoryHost", yahoo);
     use("YahooQuoteHost", quote);
-    EXPECT_EQ(control->Download("BRK.B", 3), 1);
+    const qint32 id = keyOf("BRK.B");
+    EXPECT_EQ(control->Download("BRK.B", id), 1);
     EXPECT_EQ(quote.path(), "/d/quotes.csv?s=BRK.B&f=sl1d1t1c1ohgv&e=.csv");
-    EXPECT_EQ(rows(3), QStringList({"2012-06-15 1 2 0.5 1.5 100", "2012-06-15 1 2 0.5 1.5 100",
+    EXPECT_EQ(rows(id), QStringList({"2012-06-15 1 2 0.5 1.5 100", "2012-06-15 1 2 0.5 1.5 100",
                                     "2012-06-14 1.25 2 0.5 1.5 2000000000"}));
 }
 
@@ -146,22 +150,23 @@ TEST_F(DownloadPathTest, MsnMoneyAsksForLaterStartsUntilTheCurrentYearIsCovered)
     Service msn(msnReply("6/14/2011,1.00,2.00,0.50,1.50,100\r\n")), quote(kNoQuote);
     use("MSNMoneyHost", msn);
     use("YahooQuoteHost", quote);
-    EXPECT_EQ(control->Download("MSFT", 4), 1);
+    const qint32 id = keyOf("MSFT");
+    EXPECT_EQ(control->Download("MSFT", id), 1);
     ASSERT_EQ(msn.count(), 3);
     const QString request = "/scripts/chrtsrv.dll?Symbol=msft&FileDownload=&C1=2&C2=1&C3=1&C4=1&C5=8&C6=%1"
                             "&C7=6&C8=2012&C9=0&D0=1&D9=1";
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(msn.path(i), request.arg(2007 + i));
-    EXPECT_EQ(rows(4), QStringList({"2011-06-14 1 2 0.5 1.5 100"}));
+    EXPECT_EQ(rows(id), QStringList({"2011-06-14 1 2 0.5 1.5 100"}));
 
     // A reply that reaches into 2012 is taken at once; four attempts of empty
     // replies make twelve requests.
     Service current(msnReply("6/14/2012,1.00,2.00,0.50,1.50,100\r\n")), silent("");
     use("MSNMoneyHost", current);
-    EXPECT_EQ(control->Download("MSFT", 5), 1);
+    EXPECT_EQ(control->Download("MSFT", id), 1);
     EXPECT_EQ(current.count(), 1);
     use("MSNMoneyHost", silent);
-    EXPECT_EQ(control->Download("MSFT", 6), 5);
+    EXPECT_EQ(control->Download("MSFT", id), 5);
     EXPECT_EQ(silent.count(), 12);
 }
 
@@ -173,10 +178,11 @@ TEST_F(DownloadPathTest, GoogleRequestAndCleanUpBesideTheDatabase)
     Service google("Date,Open,High,Low,Close,Volume\n15-Jun-12,29.70,30.09,29.62,30.02,1000\n"), quote(kNoQuote);
     use("GoogleFinanceHost", google);
     use("YahooQuoteHost", quote);
-    EXPECT_EQ(control->Download("msft", 2), 1);
+    const qint32 id = keyOf("MSFT");
+    EXPECT_EQ(control->Download("msft", id), 1);
     EXPECT_EQ(google.path(),
               "/finance/historical?q=MSFT&startdate=Jan+1%2C+2002&enddate=Jun+15%2C+2012&output=csv");
-    EXPECT_EQ(rows(2), QStringList({"2012-06-15 29.7 30.09 29.62 30.02 1000"}));
+    EXPECT_EQ(rows(id), QStringList({"2012-06-15 29.7 30.09 29.62 30.02 1000"}));
     EXPECT_FALSE(QFile::exists(dbFolder + "/MSFT.csv"));
     EXPECT_TRUE(QFile::exists(dbFolder + "/schema.ini"));
 }
@@ -197,8 +203,9 @@ TEST_F(DownloadPathTest, HandOverFilesGoToTheUsersCacheFolderNotBesideTheLibrary
     QStringList quoteFileAtComplete;
     QObject::connect(control, &chart::Plotvane::DownloadComplete,
                      [&] { quoteFileAtComplete << (QFile::exists(userFolder + "/DJI.csv") ? "there" : "gone"); });
-    EXPECT_EQ(control->Download("^DJI", 7), 1);
-    EXPECT_EQ(rows(7).size(), 3);
+    const qint32 id = keyOf("^DJI");
+    EXPECT_EQ(control->Download("^DJI", id), 1);
+    EXPECT_EQ(rows(id).size(), 3);
     // The quote file is read back from the user's folder and removed from it;
     // its schema.ini stays there.
     EXPECT_EQ(quoteFileAtComplete, QStringList({"there", "gone"}));
@@ -254,11 +261,11 @@ TEST_F(DownloadPathTest, StoredRowsAreTheSameInEveryLocale)
     use("YahooQuoteHost", quote);
 
     QStringList english;
-    qint32 id = 10;
     for (const char *name : {"en_US", "de_DE", "bg_BG", "ar_EG"}) {
         SCOPED_TRACE(name);
+        const qint32 id = keyOf("GOOG.X");
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        EXPECT_EQ(control->Download("GOOG.X", ++id), 1);
+        EXPECT_EQ(control->Download("GOOG.X", id), 1);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QStringList stored = rows(id);
         if (english.isEmpty())

@@ -59,7 +59,28 @@ TEST(GoogPrint, CandlesWithEveryOverlayToPdf)
 
 // A PDF file that cannot be written is a printer that fails every step:
 // nothing is printed, nothing is said and nothing leaves the member.
-TEST(GoogPrint, UnwritableFolderPrintsNothing)
+namespace {
+
+// The control's message box for a page that was not written: it names the
+// file, below `folder`, and why.
+void expectNotPrintedMessage(const std::vector<ui::MessageRequest> &shown, const QString &folder,
+                             const QString &reason)
+{
+    ASSERT_EQ(shown.size(), 1u);
+    const QString &text = shown[0].text;
+    EXPECT_TRUE(text.startsWith("The chart was not printed.\r\nCannot write \"" + folder + "/GOOG chart "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(".pdf\": " + reason)) << text.toStdString();
+    EXPECT_EQ(shown[0].title, "PlotvaneLib");
+    EXPECT_EQ(shown[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(shown[0].buttons, ui::Buttons::OK);
+}
+
+} // namespace
+
+// A folder that takes no file (it would lie below a file): nothing is
+// written, and the message says where and why.
+TEST(GoogPrint, UnwritableFolderPrintsNothingAndSaysSo)
 {
     if (surface::PrinterSurface::hasDefaultPrinter())
         GTEST_SKIP() << "a printer is installed: the job would go to it";
@@ -75,7 +96,7 @@ TEST(GoogPrint, UnwritableFolderPrintsNothing)
         control.DoPrint();
     }
     ui::setMessageBoxes(nullptr);
-    EXPECT_TRUE(boxes.shown.empty());
+    expectNotPrintedMessage(boxes.shown, file + "/inside", "Not a directory");
     EXPECT_FALSE(QFileInfo::exists(file + "/inside"));
 }
 
@@ -129,7 +150,9 @@ TEST(GoogPrint, TwoPrintsInOneSecondLeaveTwoFiles)
 
 // A page that could not be written whole (the file may not grow past 2 KB,
 // as on a full disk) leaves no file, and nothing is said.
-TEST(GoogPrint, PageNotWrittenWholeLeavesNoFile)
+// A page that could not be written whole (the file may not grow, as on a
+// full disk) leaves no file, and the message says so.
+TEST(GoogPrint, PageNotWrittenWholeLeavesNoFileAndSaysSo)
 {
     if (surface::PrinterSurface::hasDefaultPrinter())
         GTEST_SKIP() << "a printer is installed: the job would go to it";
@@ -142,7 +165,7 @@ TEST(GoogPrint, PageNotWrittenWholeLeavesNoFile)
     }
     ui::setMessageBoxes(nullptr);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(boxes.shown.empty());
+    expectNotPrintedMessage(boxes.shown, folder, "the file could not be written whole");
 }
 
 // A symbol too long for a file name still prints, under a name cut short.

@@ -1,3 +1,4 @@
+#include "platform/runtime/errors.h"
 #include "platform/surface/printer_surface.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/runtime_checks.h"
@@ -59,9 +60,9 @@ TEST(PrinterSurface, UnwritablePageFailsEveryOperation)
 }
 
 // A page whose file could not be written whole (here the file may not grow
-// past 2 KB, as on a full disk) is removed when the document ends; nothing
-// reports the failure.
-TEST(PrinterSurface, PageNotWrittenWholeLeavesNoFile)
+// past 2 KB, as on a full disk) is removed when the document ends, and the
+// end of the document fails, naming the file and why.
+TEST(PrinterSurface, PageNotWrittenWholeLeavesNoFileAndEndDocSaysSo)
 {
     const QString path = QDir(testenv::makeTempDir()).filePath("page.pdf");
     {
@@ -70,7 +71,13 @@ TEST(PrinterSurface, PageNotWrittenWholeLeavesNoFile)
         for (int k = 0; k < 500; ++k)
             page.line(k * 7 % 3000, k * 13 % 2000, k * 11 % 3000, k * 3 % 2000);
         page.print("Price History");
-        page.endDoc();
+        try {
+            page.endDoc();
+            ADD_FAILURE() << "endDoc did not fail";
+        } catch (const rt::RuntimeError &e) {
+            EXPECT_EQ(e.number(), surface::ErrPrinter);
+            EXPECT_EQ(e.description(), "Cannot write \"" + path + "\": the file could not be written whole");
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(path));
 }
