@@ -12,13 +12,15 @@
 namespace chart {
 
 // The oldest day whose segment to day + 1 is drawn, in a window whose oldest
-// day is end_index: end_index when the window ends before the oldest loaded
-// day, else the day before the oldest loaded day. Plain int, as the
-// day before a limit of -32768 lies outside 16 bits; a result below the
-// window's newest day means no segment at all.
-inline int LastSegmentDay(rt::Integer end_index, rt::Integer EndingIndexLimit)
+// day is end_index: end_index when the window ends before oldestDay, else the
+// day before oldestDay. oldestDay is the oldest day whose value the line
+// shows: EndingIndexLimit for prices, the oldest whole day of a panel's series
+// (chart/core/whole_days.h). Plain int, as the day before a limit of -32768
+// lies outside 16 bits; a result below the window's newest day means no
+// segment at all.
+inline int LastSegmentDay(rt::Integer end_index, rt::Integer oldestDay)
 {
-    return std::min<int>(end_index, EndingIndexLimit - 1);
+    return std::min<int>(end_index, oldestDay - 1);
 }
 
 } // namespace chart

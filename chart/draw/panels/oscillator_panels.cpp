@@ -5,6 +5,7 @@
 #include "chart/calc/value_ranges.h"
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
+#include "chart/core/whole_days.h"
 #include "platform/runtime/format.h"
 
 #include <algorithm>
@@ -60,19 +61,17 @@ struct MacdSeries {
     Series histogram = workSeries();
 };
 
-// The MACD line is computed through day e + signal + 1 and the signal line
-// through e + 1, each average seeded at its oldest day. Where that would read
-// closes past the end of the series, both ranges end earlier: such windows
-// draw the MACD line only below day EndingIndexLimit - MaxInt(first, second)
-// - 1, which the shortened ranges still cover, and every window the full
-// ranges can serve keeps them.
+// The MACD line is computed through its seed day and the signal line through
+// its own (chart/core/whole_days.h), each average seeded at its oldest day.
+// Near the oldest loaded day the seeds move newer, so that no average reads a
+// close past it; the days drawn, below EndingIndexLimit - MaxInt(first,
+// second) - 1, lie within both ranges.
 MacdSeries macdSeries(const PanelCall &c, rt::Integer first, rt::Integer second, rt::Integer signal)
 {
     const Series &close = c.s.Series.ClosePrices;
     const rt::Integer s = c.start_index;
-    const int lineLast =
-        std::min<int>(rt::iadd(rt::iadd(c.end_index, signal), 1), close.ubound() - calc::MaxInt(first, second) + 1);
-    const int signalLast = std::min<int>(rt::iadd(c.end_index, 1), lineLast - signal);
+    const int lineLast = MACDLineSeedDay(c.end_index, c.s.EndingIndexLimit, first, second, signal);
+    const int signalLast = MACDSignalSeedDay(c.end_index, lineLast, signal);
     MacdSeries m;
     if (lineLast >= s) {
         Series firstAverage = workSeries();
@@ -98,24 +97,23 @@ void DrawMovingAverageOscillatorPanel(const PanelCall &c)
     const rt::Integer s = c.start_index;
     const rt::Integer e = c.end_index;
 
-    // Boxes are drawn only for days before EndingIndexLimit - slow, and the
-    // scale ends at that day, so the averages end there too (or at the newest
-    // day when the whole window lies beyond it): older days would only read
-    // closes past the loaded ones, and past the end of the series for the
-    // oldest windows.
-    const rt::Long scaleEnd = rt::lsub(c.s.EndingIndexLimit, slow);
-    const auto last = rt::Integer(std::max<rt::Long>(s, std::min<rt::Long>(e, scaleEnd)));
-    const Series oscillator = maOscillator(c, last, fast, slow);
-
-    const rt::Integer r = rt::toInteger(scaleEnd);
-    const rt::Single largest = calc::GetLargestValue(oscillator, s, r);
-    const rt::Single smallest = std::fabs(calc::GetSmallestValue(oscillator, s, r));
-    const rt::Single scale = largest > smallest ? largest : smallest;
+    // Only the whole days of the window are drawn and scaled, and computed
+    // (the newest day always, so that a period beyond 16 bits fails here):
+    // older days would read closes past the loaded ones, and past the end of
+    // the series for the oldest windows. Without such a day the scale is 0.
+    const rt::Integer last = std::min(e, MAOscillatorOldestWholeDay(c.s.EndingIndexLimit, fast, slow));
+    const Series oscillator = maOscillator(c, std::max(s, last), fast, slow);
+    rt::Single scale = 0;
+    if (last >= s) {
+        const rt::Single largest = calc::GetLargestValue(oscillator, s, last);
+        const rt::Single smallest = std::fabs(calc::GetSmallestValue(oscillator, s, last));
+        scale = largest > smallest ? largest : smallest;
+    }
 
     // A zero scale (every value 0) would divide by zero: no boxes then.
     const double w = PanelBoxHalfWidth(c.g, s, e);
-    for (int i = e; i >= s; --i) {
-        if (i < rt::lsub(c.s.EndingIndexLimit, slow) && scale != 0)
+    if (scale != 0) {
+        for (int i = last; i >= s; --i)
             PanelBox(c, rt::Integer(i), w, c.g.middleRow(), c.g.CentredY(oscillator(i), scale),
                      c.s.ChartColors.TECHMAOscillatorColor());
     }
@@ -136,11 +134,12 @@ void DrawMACDPanel(const PanelCall &c)
     // Days from these bounds on are not drawn: the MACD line from
     // EndingIndexLimit - MaxInt(first, second) - 1, the signal line and the
     // histogram from signal days earlier. The scale spans the points of the
-    // MACD line that can be drawn: days s to e + 1, up to that bound.
-    const auto lineBound = [&] { return rt::isub(rt::isub(c.s.EndingIndexLimit, calc::MaxInt(first, second)), 1); };
-    const auto signalBound = [&] { return rt::isub(lineBound(), signal); };
+    // MACD line that are drawn: days s to e + 1, up to that bound; it is 0
+    // when no segment is drawn.
+    const auto lineBound = [&] { return MACDLineBound(c.s.EndingIndexLimit, first, second); };
+    const auto signalBound = [&] { return MACDSignalBound(c.s.EndingIndexLimit, first, second, signal); };
     const rt::Integer scaleLast = std::min(rt::iadd(e, 1), lineBound());
-    const rt::Single scale = calc::GetLargestValueAbs(m.line, s, scaleLast);
+    const rt::Single scale = scaleLast > s ? calc::GetLargestValueAbs(m.line, s, scaleLast) : 0;
 
     // With a zero scale nothing of the three series is drawn.
     const clsChartColors &colors = c.s.ChartColors;

@@ -6,8 +6,8 @@
 // the caller.
 //
 // Both limit the days they compute to those whose values are drawn or enter
-// the scale, so a window reaching the oldest loaded days never reads past the
-// end of the price series.
+// the scale, so a window reaching the oldest loaded days never reads a close
+// past the oldest loaded day (chart/core/whole_days.h).
 
 #include "chart/draw/panel_frame.h"
 

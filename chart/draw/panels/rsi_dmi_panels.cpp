@@ -3,6 +3,7 @@
 #include "chart/calc/oscillators.h"
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
+#include "chart/core/whole_days.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,15 +12,15 @@ namespace chart::draw {
 
 namespace {
 
-// One segment per day, oldest first; a day without an RSI value is plotted as
-// 0. Each day's value ends one segment and starts the next, so it is
+// One segment per day, oldest first, up to the oldest whole day; a day
+// without an RSI value is plotted as 0. Each day's value ends one segment and starts the next, so it is
 // computed once; all are computed before the line (nothing there can fail),
 // which lets the days' independent sums run side by side.
 void drawRSILine(const PanelCall &c, rt::Integer n)
 {
     const rt::Array<rt::Single> &close = c.s.Series.ClosePrices;
     const int first = c.start_index;
-    const int last = LastSegmentDay(c.end_index, c.s.EndingIndexLimit);
+    const int last = LastSegmentDay(c.end_index, RSIOldestWholeDay(c.s.EndingIndexLimit, n));
     if (last < first)
         return;
     const int older = rt::iadd(rt::Integer(last), 1);
@@ -37,11 +38,11 @@ double fractionY(const PanelGeometry &g, double v)
     return g.lowerRow() - (g.H / 6 - g.py(6)) * v;
 }
 
-// One segment per day from lastDay (or the line's last day, when newer) to
-// the newest, each skipped when it fails.
-void drawFractionLine(const PanelCall &c, const rt::Array<rt::Single> &values, int lastDay, surface::Color color)
+// One segment per day, oldest first, up to oldestDay, each skipped when it fails.
+void drawFractionLine(const PanelCall &c, const rt::Array<rt::Single> &values, rt::Integer oldestDay,
+                      surface::Color color)
 {
-    for (int i = std::min(LastSegmentDay(c.end_index, c.s.EndingIndexLimit), lastDay); i >= c.start_index; --i)
+    for (int i = LastSegmentDay(c.end_index, oldestDay); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const auto day = rt::Integer(i);
             PanelSegment(c, day, fractionY(c.g, values(rt::iadd(day, 1))), fractionY(c.g, values(day)), color);
@@ -76,19 +77,18 @@ void DrawDirectionalMovementPanel(const PanelCall &c)
     rt::Array<rt::Single> minusDI(s, rt::iadd(e, 1));
     const rt::Integer n = PanelSettingInteger(QStringLiteral("DMI"), 14);
 
-    // The indicators of day i read the prices of days i .. i + n. Days past
-    // lastComputed would read beyond the end of the series, and the first of
-    // them would stop the calculation before it wrote anything, so they are
-    // left out and their segments not drawn.
+    // Only whole days are computed and drawn: past them the calculation
+    // would read the entries after the oldest loaded day, and near the end of
+    // the series stop before it wrote anything.
     const PriceSeries &p = c.s.Series;
-    const int lastComputed = std::min<int>(e + 1, p.HighPrices.ubound() - n);
+    const rt::Integer lastComputed =
+        std::min<rt::Integer>(rt::iadd(e, 1), DMIOldestWholeDay(c.s.EndingIndexLimit, n));
     if (n >= 1 && lastComputed >= s) {
         rt::skipOnError([&] {
-            calc::CalculateDMI(p.HighPrices, p.LowPrices, p.ClosePrices, plusDI, minusDI, s,
-                               rt::Integer(lastComputed), n);
+            calc::CalculateDMI(p.HighPrices, p.LowPrices, p.ClosePrices, plusDI, minusDI, s, lastComputed, n);
         });
-        drawFractionLine(c, plusDI, lastComputed - 1, c.s.ChartColors.TECHDMovementPlusColor());
-        drawFractionLine(c, minusDI, lastComputed - 1, c.s.ChartColors.TECHDMovementMinusColor());
+        drawFractionLine(c, plusDI, lastComputed, c.s.ChartColors.TECHDMovementPlusColor());
+        drawFractionLine(c, minusDI, lastComputed, c.s.ChartColors.TECHDMovementMinusColor());
     }
 
     // Nothing below can fail.

@@ -4,6 +4,7 @@
 #include "chart/calc/value_ranges.h"
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
+#include "chart/core/whole_days.h"
 
 #include <algorithm>
 #include <optional>
@@ -109,9 +110,10 @@ void computeK(const PanelCall &c, const StochasticKind &kind, rt::Array<rt::Sing
         rt::skipOnError([&] { k(i) = slowK(p, windows, rt::Integer(i)); });
 }
 
-void drawLine(const PanelCall &c, const rt::Array<rt::Single> &series, surface::Color color)
+// Oldest segment first, up to oldestDay.
+void drawLine(const PanelCall &c, const rt::Array<rt::Single> &series, rt::Integer oldestDay, surface::Color color)
 {
-    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i)
+    for (int i = LastSegmentDay(c.end_index, oldestDay); i >= c.start_index; --i)
         rt::skipOnError([&] {
             const rt::Integer day = rt::Integer(i);
             const double olderY = c.g.PercentY(series(rt::iadd(day, 1)));
@@ -130,8 +132,11 @@ void drawStochastic(const PanelCall &c, const StochasticKind &kind)
     rt::skipOnError([&] { computeK(c, kind, k, kPeriod, dPeriod); });
     rt::skipOnError(
         [&] { calc::CalculateMA(k, d, c.start_index, rt::iadd(c.end_index, 1), rt::toInteger(dPeriod)); });
-    drawLine(c, k, (c.s.ChartColors.*kind.kColor)());
-    drawLine(c, d, (c.s.ChartColors.*kind.dColor)());
+    // %K and %D of the days past their oldest whole days read the entries
+    // after the oldest loaded day; they are computed but not drawn.
+    const rt::Integer kOldest = StochasticKOldestWholeDay(c.s.EndingIndexLimit, kPeriod, kind.smoothed);
+    drawLine(c, k, kOldest, (c.s.ChartColors.*kind.kColor)());
+    drawLine(c, d, StochasticDOldestWholeDay(kOldest, dPeriod), (c.s.ChartColors.*kind.dColor)());
 
     // Nothing below can fail.
     PanelTicks(c, 40);

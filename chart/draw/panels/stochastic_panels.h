@@ -6,7 +6,7 @@
 // panel after its reference lines and the failure reaches the caller. From
 // then on each step (one day's %K, the %D average, one segment) is skipped
 // when it fails, and the panel goes on: a day whose %K cannot be computed
-// keeps 0.
+// keeps 0. Each line is drawn over its whole days (chart/core/whole_days.h).
 
 #include "chart/draw/panel_frame.h"
 

@@ -4,18 +4,21 @@
 #include "chart/calc/value_ranges.h"
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
+#include "chart/core/whole_days.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart::draw {
 
 namespace {
 
-// The larger of the window's largest value and the magnitude of its smallest.
-double symmetricScale(const PanelCall &c, const rt::Array<rt::Single> &series)
+// The larger of the largest value and the magnitude of the smallest over the
+// days drawn, from the window's newest day to `last`.
+double symmetricScale(const PanelCall &c, const rt::Array<rt::Single> &series, rt::Integer last)
 {
-    const double largest = calc::GetLargestValue(series, c.start_index, c.end_index);
-    const double smallest = std::fabs(double(calc::GetSmallestValue(series, c.start_index, c.end_index)));
+    const double largest = calc::GetLargestValue(series, c.start_index, last);
+    const double smallest = std::fabs(double(calc::GetSmallestValue(series, c.start_index, last)));
     return largest > smallest ? largest : smallest;
 }
 
@@ -48,7 +51,7 @@ void DrawAccumulationDistributionPanel(const PanelCall &c)
     rt::Array<rt::Single> series(1, kSeriesSize);
     calc::CalculateAccumulationDistribution(p.HighPrices, p.LowPrices, p.ClosePrices, p.TradingVolumes, series,
                                             c.start_index, c.end_index);
-    const double scale = symmetricScale(c, series);
+    const double scale = symmetricScale(c, series, c.end_index);
     if (scale != 0) {
         for (int i = c.end_index; i >= c.start_index; --i)
             drawDayBox(c, series, rt::Integer(i), scale, c.s.ChartColors.TECHAccuDistColor());
@@ -63,9 +66,12 @@ void DrawOnBalanceVolumePanel(const PanelCall &c)
     PanelGridLines(c);
     const PriceSeries &p = c.s.Series;
     rt::Array<rt::Single> series(1, kSeriesSize);
-    calc::CalculateOnBalanceVolume(p.ClosePrices, p.TradingVolumes, series, c.start_index, c.end_index);
-    const double scale = symmetricScale(c, series);
-    for (int i = c.end_index; i >= c.start_index; --i)
+    // The oldest loaded day has no day before it to compare with: at it the
+    // window's volume starts from 0 and its box is not drawn.
+    const rt::Integer last = std::min(c.end_index, OBVOldestWholeDay(c.s.EndingIndexLimit));
+    calc::CalculateOnBalanceVolume(p.ClosePrices, p.TradingVolumes, series, c.start_index, last);
+    const double scale = symmetricScale(c, series, last);
+    for (int i = last; i >= c.start_index; --i)
         rt::skipOnError(
             [&] { drawDayBox(c, series, rt::Integer(i), scale, c.s.ChartColors.TECHOBVColor()); });
     drawScaleAndTitle(c, scale, QStringLiteral("On Balance Volume"));
@@ -82,7 +88,7 @@ void DrawChaikinPanel(const PanelCall &c)
     const rt::Integer longPeriod = PanelSettingInteger(QStringLiteral("ChaikinLong"), 10);
     calc::CalculateChaikin(p.HighPrices, p.LowPrices, p.ClosePrices, p.TradingVolumes, series, c.start_index,
                            c.end_index, shortPeriod, longPeriod);
-    const double scale = symmetricScale(c, series);
+    const double scale = symmetricScale(c, series, c.end_index);
 
     // From the first day of the line on, each failing item is skipped; only
     // the segments can fail.

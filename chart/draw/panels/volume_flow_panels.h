@@ -16,7 +16,9 @@ namespace chart::draw {
 // Nothing is trapped.
 void DrawAccumulationDistributionPanel(const PanelCall &c);
 
-// A day whose box fails is skipped; nothing else is trapped.
+// A day whose box fails is skipped; nothing else is trapped. The volume
+// accumulates from the day after the window, or from the oldest loaded day,
+// whose box is not drawn (it has no close before it to compare with).
 void DrawOnBalanceVolumePanel(const PanelCall &c);
 
 // Periods "ChaikinShort" (default 3) and "ChaikinLong" (10), read unguarded:

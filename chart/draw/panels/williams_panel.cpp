@@ -4,6 +4,7 @@
 #include "chart/calc/single_math.h"
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
+#include "chart/core/whole_days.h"
 
 namespace chart::draw {
 
@@ -19,9 +20,8 @@ double levelY(const PanelGeometry &g, double fraction)
 // clear of the oldest loaded day.
 void drawWilliamsLine(const PanelCall &c, const rt::Array<rt::Single> &percentR, rt::Integer n)
 {
-    for (int i = LastSegmentDay(c.end_index, c.s.EndingIndexLimit); i >= c.start_index; --i) {
-        if (i >= rt::isub(c.s.EndingIndexLimit, n))
-            continue;
+    for (int i = LastSegmentDay(c.end_index, WilliamsOldestWholeDay(c.s.EndingIndexLimit, n)); i >= c.start_index;
+         --i) {
         const auto day = rt::Integer(i);
         const double olderY = c.g.PercentY(calc::single::add(percentR(rt::iadd(day, 1)), 100));
         const double dayY = c.g.PercentY(calc::single::add(percentR(day), 100));

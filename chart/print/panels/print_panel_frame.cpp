@@ -80,10 +80,11 @@ void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, d
     c.printer.filledBox(rt::CSng(x + w), rt::CSng(firstY), rt::CSng(x - w), rt::CSng(secondY), color);
 }
 
-void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, double S, surface::Color color)
+void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, rt::Integer last, double S,
+                       surface::Color color)
 {
     const double w = PrintBoxHalfWidth(c.Start, c.End);
-    for (int i = c.End; i >= c.Start; --i) {
+    for (int i = last; i >= c.Start; --i) {
         const auto day = rt::Integer(i);
         PrintBox(c, day, w, c.g.CentredY(series(day), S), c.g.middleLine(), color);
     }

@@ -112,18 +112,21 @@ void PrintSegment(const PrintPanelCall &c, rt::Integer i, double olderY, double 
 // The box of day i, corners (x(i) + w, firstY) and (x(i) - w, secondY).
 void PrintBox(const PrintPanelCall &c, rt::Integer i, double w, double firstY, double secondY, surface::Color color);
 
-// A box series on the centred scale with S, oldest day first: for i from End
-// down to Start, the box of day i from y(series(i)) to the middle line. S = 0
-// fails at the first box.
-void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, double S, surface::Color color);
+// A box series on the centred scale with S, oldest day first: for i from
+// `last` (End, or the series' oldest whole day) down to Start, the box of day
+// i from y(series(i)) to the middle line. S = 0 fails at the first box.
+void PrintCentredBoxes(const PrintPanelCall &c, const rt::Array<rt::Single> &series, rt::Integer last, double S,
+                       surface::Color color);
 
-// A line series, oldest segment first: for i from End (or the day before the
-// oldest loaded day) down to Start, from (x(i + 1), y(series(i + 1))) to
-// (x(i), y(series(i))).
+// A line series, oldest segment first: for i from End (or the day before
+// oldestDay, the oldest day whose value the line shows: EndingIndexLimit or
+// the series' oldest whole day, chart/core/whole_days.h) down to Start, from
+// (x(i + 1), y(series(i + 1))) to (x(i), y(series(i))).
 template <class ValueY>
-void PrintLineSeries(const PrintPanelCall &c, const rt::Array<rt::Single> &series, ValueY y, surface::Color color)
+void PrintLineSeries(const PrintPanelCall &c, const rt::Array<rt::Single> &series, rt::Integer oldestDay, ValueY y,
+                     surface::Color color)
 {
-    for (int i = LastSegmentDay(c.End, c.d.EndingIndexLimit); i >= c.Start; --i) {
+    for (int i = LastSegmentDay(c.End, oldestDay); i >= c.Start; --i) {
         const auto day = rt::Integer(i);
         PrintSegment(c, day, y(series(rt::iadd(day, 1))), y(series(day)), color);
     }

@@ -2,8 +2,11 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/whole_days.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
+
+#include <algorithm>
 
 namespace chart::print {
 
@@ -28,25 +31,28 @@ rt::Single slowK(const PrintPanelData &d, rt::Integer i, rt::Integer k)
     return rt::CSng(rt::ddiv(100 * (close - low), high - low));
 }
 
-void printStochastic(const PrintPanelCall &c, const QString &kKey, const QString &dKey,
+void printStochastic(const PrintPanelCall &c, const QString &kKey, const QString &dKey, bool slow,
                      rt::Single (*percentK)(const PrintPanelData &, rt::Integer, rt::Integer))
 {
     PrintReferenceLines(c);
     const rt::Integer k = draw::PanelSettingInteger(kKey, 5);
     const rt::Integer d = draw::PanelSettingInteger(dKey, 5);
 
-    // %K through day End + d, which the %D of the day after the window averages.
+    // %K through day End + d, which the %D of the day after the window
+    // averages, or through its oldest whole day: older days would read the
+    // zeros after the oldest loaded day, whose windows have no range.
     rt::Array<rt::Single> K = PrintWorkArray();
     rt::Array<rt::Single> D = PrintWorkArray();
-    const rt::Integer last = rt::iadd(c.End, d);
+    const rt::Integer kOldest = StochasticKOldestWholeDay(c.d.EndingIndexLimit, k, slow);
+    const rt::Integer last = std::min(rt::iadd(c.End, d), kOldest);
     for (int i = c.Start; i <= last; ++i)
         K(i) = percentK(c.d, rt::Integer(i), k);
     calc::CalculateMA(K, D, c.Start, rt::iadd(c.End, 1), d);
 
     const auto y = [&](double v) { return c.g.PercentY(v); };
     c.printer.setDrawWidth(2);
-    PrintLineSeries(c, K, y, PrintColors::StochasticK);
-    PrintLineSeries(c, D, y, PrintColors::StochasticD);
+    PrintLineSeries(c, K, kOldest, y, PrintColors::StochasticK);
+    PrintLineSeries(c, D, StochasticDOldestWholeDay(kOldest, d), y, PrintColors::StochasticD);
     c.printer.setDrawWidth(1);
 
     PrintPanelTicks(c, 200);
@@ -57,12 +63,12 @@ void printStochastic(const PrintPanelCall &c, const QString &kKey, const QString
 
 void PrintFastStochasticPanel(const PrintPanelCall &c)
 {
-    printStochastic(c, QStringLiteral("FS_K"), QStringLiteral("FS_D"), fastK);
+    printStochastic(c, QStringLiteral("FS_K"), QStringLiteral("FS_D"), false, fastK);
 }
 
 void PrintSlowStochasticPanel(const PrintPanelCall &c)
 {
-    printStochastic(c, QStringLiteral("SS_K"), QStringLiteral("SS_D"), slowK);
+    printStochastic(c, QStringLiteral("SS_K"), QStringLiteral("SS_D"), true, slowK);
 }
 
 } // namespace chart::print

@@ -34,7 +34,7 @@ void PrintAccumulationDistributionPanel(const PrintPanelCall &c)
         [&] {
             // S = 0 (no volume over the window) fails at the first box.
             const rt::Single S = largerMagnitude(AD, c.Start, c.End);
-            PrintCentredBoxes(c, AD, S, PrintColors::AccumulationDistribution);
+            PrintCentredBoxes(c, AD, c.End, S, PrintColors::AccumulationDistribution);
             PrintPanelTicks(c, 220);
             // The labels name the scale, the values at the top and bottom lines.
             const QString label = calc::ShortScaleLabel(S);
@@ -56,7 +56,7 @@ void PrintOnBalanceVolumePanel(const PrintPanelCall &c)
 
     // S = 0 fails at the first box.
     rt::Single S = LargestValueAbs(OBV, c.Start, c.End);
-    PrintCentredBoxes(c, OBV, S, PrintColors::OnBalanceVolume);
+    PrintCentredBoxes(c, OBV, c.End, S, PrintColors::OnBalanceVolume);
 
     PrintPanelTicks(c, 220);
     const QString label = FormatVolumeLabel(S);
@@ -84,7 +84,8 @@ void PrintChaikinPanel(const PrintPanelCall &c)
             // the drawing width left at 2.
             const rt::Single S = largerMagnitude(CH, c.Start, c.End);
             c.printer.setDrawWidth(2);
-            PrintLineSeries(c, CH, [&](double v) { return g.CentredY(v, S); }, PrintColors::ChaikinOscillator);
+            PrintLineSeries(c, CH, c.d.EndingIndexLimit, [&](double v) { return g.CentredY(v, S); },
+                            PrintColors::ChaikinOscillator);
             c.printer.setDrawWidth(1);
             PrintPanelTicks(c, 200);
             // The labels name the scale, the values at the top and bottom lines.

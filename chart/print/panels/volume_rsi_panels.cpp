@@ -2,6 +2,7 @@
 
 #include "chart/calc/oscillators.h"
 #include "chart/calc/value_ranges.h"
+#include "chart/core/whole_days.h"
 #include "chart/print/print_colors.h"
 #include "chart/print/print_values.h"
 
@@ -35,10 +36,10 @@ void PrintRSIPanel(const PrintPanelCall &c)
     PrintReferenceLines(c);
 
     // Each end of each segment is computed afresh; no rise and no fall over
-    // the period plots as 0.
+    // the period plots as 0. Only whole days are drawn.
     const auto y = [&](rt::Integer day) { return c.g.PercentY(calc::CalculateRSI(c.d.Close, day, n).value_or(0)); };
     c.printer.setDrawWidth(2);
-    for (int i = LastSegmentDay(c.End, c.d.EndingIndexLimit); i >= c.Start; --i) {
+    for (int i = LastSegmentDay(c.End, RSIOldestWholeDay(c.d.EndingIndexLimit, n)); i >= c.Start; --i) {
         const auto day = rt::Integer(i);
         PrintSegment(c, day, y(rt::iadd(day, 1)), y(day), PrintColors::RSI);
     }

@@ -106,7 +106,86 @@ double leftmostSegment(const std::vector<Record> &records, double barWidth)
     return left;
 }
 
+// The x of the oldest day a panel marks in the band y0..y1, right of
+// plotLeft: the far end of its oldest one-day segment or the middle of its
+// oldest one-day box; -1 when it marks none.
+double oldestPanelMark(const std::vector<Record> &records, double y0, double y1, double plotLeft, double barWidth)
+{
+    double left = -1;
+    for (const Record &r : records) {
+        if (std::min(r.y1, r.y2) < y0 || std::max(r.y1, r.y2) > y1 || std::min(r.x1, r.x2) < plotLeft)
+            continue;
+        const double width = std::fabs(r.x2 - r.x1);
+        double x = 0;
+        if (r.kind == surface::RecordKind::Line && r.state.drawStyle == surface::DrawStyle::Solid &&
+            std::fabs(width - barWidth) <= 0.5)
+            x = std::min(r.x1, r.x2);
+        else if (r.kind == surface::RecordKind::FilledBox && width < barWidth)
+            x = (r.x1 + r.x2) / 2;
+        else
+            continue;
+        left = left < 0 ? x : std::min(left, x);
+    }
+    return left;
+}
+
 } // namespace
+
+// At the oldest days a panel draws only the days whose calculations read
+// loaded days alone, on the screen and on the printed page: GOOG's oldest 20
+// days and MSFT's 65, each panel kind in the top panel.
+TEST_F(SampleCharts, PanelsDrawOnlyWholeDaysAtTheOldestDays)
+{
+    const struct {
+        int kind;
+        int screen; // the oldest day marked is EndingIndexLimit less this
+        int page;
+        bool boxes;
+    } kinds[] = {
+        {2, 8, 8, false},   // RSI(9)
+        {3, 4, 4, false},   // fast stochastic %K(5)
+        {4, 6, 6, false},   // slow stochastic %K(5)
+        {5, 11, 11, true},  // MA oscillator(5,10)
+        {6, 14, 14, false}, // Williams %R(14)
+        {8, 1, 0, true},    // On Balance Volume (the page's starts from 0 on the oldest day)
+        {9, 14, 14, false}, // directional movement(14)
+        {11, 27, 27, false} // MACD(12,26,9): its line
+    };
+    for (const auto &[symbol, days] : {std::pair<const char *, int>{"GOOG", 20}, {"MSFT", 65}}) {
+        auto control = newControl(true);
+        control->setSymbol(symbol);
+        const rt::Integer limit = control->EndingIndexLimit();
+        control->setStartingIndex(rt::Integer(limit - days + 1));
+        control->setEndingIndex(limit);
+        save("BottomIndicator", 1);
+        for (const auto &k : kinds) {
+            SCOPED_TRACE(testing::Message() << symbol << " panel " << k.kind);
+            save("TopIndicator", k.kind);
+            PlotvanePrivate::get(*control).setChartSurface(std::make_unique<RecordingSurface>(13500, 9000));
+            control->Refresh();
+            const chart::ChartState &s = state(*control);
+            ASSERT_EQ(s.EndingIndex - s.StartingIndex + 1, days);
+            // No mark when the oldest day to mark is not newer than the
+            // window's newest day, for a line (it joins that day to the next).
+            const auto expected = [&](int offset, auto dayX) {
+                const int day = limit - offset;
+                return day - (k.boxes ? 0 : 1) < s.StartingIndex ? -1.0 : dayX(rt::Integer(day));
+            };
+
+            const double screenX = expected(k.screen, [&](rt::Integer day) {
+                return 13500 - (day - s.StartingIndex + 1) * double(s.BarWidth);
+            });
+            EXPECT_NEAR(oldestPanelMark(screen(*control), 6000, 7500, 750, s.BarWidth), screenX, 1e-3);
+
+            const rt::Single printBarWidth = rt::CSng((kSW - 750) / (days + 1));
+            const double pageX = expected(k.page, [&](rt::Integer day) {
+                return chart::print::PrintDayX(kSW - 500, s.StartingIndex, printBarWidth, day);
+            });
+            // The top band of the page: T = 2/3 of 5100 + 100, H/6 high.
+            EXPECT_NEAR(oldestPanelMark(printedPage(*control), 3500, 4350, 250, printBarWidth), pageX, 1e-2);
+        }
+    }
+}
 
 TEST_F(SampleCharts, EveryLineEndsAtTheOldestLoadedDay)
 {

@@ -1,7 +1,9 @@
-// Where the line series of the panels end. A window that ends before the
-// oldest loaded day draws its lines to the plot's left edge (the day after
-// the window); one that ends at the oldest loaded day ends them at that day,
-// whatever the entries after it hold.
+// Where the series of the panels end near the oldest loaded day. A panel
+// draws the value of a day only when its calculation reads loaded days alone:
+// a line ends at its oldest whole day, a box series stops there, and the scale
+// is taken over the days drawn, so the entries after the oldest loaded day
+// never show. A window that ends before those days draws as if the history
+// went on.
 
 #include "panel_fixture.h"
 
@@ -13,69 +15,152 @@ using namespace panel_test;
 namespace {
 
 using ColourOf = rt::Long (chart::clsChartColors::*)() const;
+using Colors = chart::clsChartColors;
+
+struct Series {
+    ColourOf colour;
+    int oldestDay; // the oldest day whose value is drawn
+};
+
+struct Kind {
+    const char *name;
+    rt::Integer kind;
+    std::vector<Series> series;
+    bool boxes;
+};
+
+// With the default periods and 80 loaded days.
+const Kind kKinds[] = {
+    {"RSI", PanelRSI, {{&Colors::TECHRSIColor, 72}}, false},
+    {"fast stochastic", PanelFastStochastic, {{&Colors::TECHFastStochKColor, 76}, {&Colors::TECHFastStochDColor, 72}},
+     false},
+    {"slow stochastic", PanelSlowStochastic, {{&Colors::TECHSlowStochKColor, 74}, {&Colors::TECHSlowStochDColor, 70}},
+     false},
+    {"directional movement", PanelDirectionalMovementIndex,
+     {{&Colors::TECHDMovementPlusColor, 66}, {&Colors::TECHDMovementMinusColor, 66}}, false},
+    {"Williams", PanelWilliamsR, {{&Colors::TECHWilliamsRColor, 66}}, false},
+    {"Chaikin", PanelChaikinOscillator, {{&Colors::TECHChaikinOscillatorColor, 80}}, false},
+    {"MACD lines", PanelMACD, {{&Colors::TECHMACDMA1Color, 53}, {&Colors::TECHMACDMA2Color, 44}}, false},
+    {"MACD histogram", PanelMACD, {{&Colors::TECHMACDSignalColor, 43}}, true},
+    {"MA oscillator", PanelMovingAverageOscillator, {{&Colors::TECHMAOscillatorColor, 69}}, true},
+    {"on balance volume", PanelOnBalanceVolume, {{&Colors::TECHOBVColor, 79}}, true},
+    {"accumulation/distribution", PanelAccumulationDistribution, {{&Colors::TECHAccuDistColor, 80}}, true},
+    {"volume", PanelVolume, {{&Colors::TECHVolumeColor, 80}}, true},
+};
+
+// What one operation puts on the picture, without the state it found there.
+std::string drawnPart(const surface::Record &r)
+{
+    const bool text = r.kind == surface::RecordKind::Print;
+    return QStringLiteral("%1 %2 %3 %4 %5 colour %6 style %7 width %8 '%9'")
+        .arg(surface::kindName(r.kind))
+        .arg(text ? r.state.currentX : r.x1)
+        .arg(text ? r.state.currentY : r.y1)
+        .arg(r.x2)
+        .arg(r.y2)
+        .arg(r.color)
+        .arg(int(r.state.drawStyle))
+        .arg(r.state.drawWidth)
+        .arg(r.text)
+        .toStdString();
+}
 
 class PanelLineEnds : public PanelTest {
 protected:
-    // The leftmost x of the lines drawn in the colour, and how many there are.
-    std::pair<double, std::size_t> leftEnd(ColourOf colour) const
+    // 200 days of which the oldest 120 are not loaded: their entries still
+    // hold days (as another symbol's would) unless cleared.
+    void SetUp() override
     {
-        const auto lines = inColour((s.ChartColors.*colour)());
-        double left = kW;
-        for (const surface::Record &r : lines)
-            left = std::min({left, r.x1, r.x2});
-        return {left, lines.size()};
+        PanelTest::SetUp();
+        loadDays(200);
+        s.EndingIndexLimit = 80;
+    }
+    void clearUnloadedDays()
+    {
+        for (int i = 81; i <= 200; ++i) {
+            s.Series.HighPrices(i) = s.Series.LowPrices(i) = s.Series.ClosePrices(i) = 0;
+            s.Series.TradingVolumes(i) = 0;
+        }
+    }
+    std::vector<std::string> drawn(rt::Integer kind, rt::Integer start, rt::Integer end)
+    {
+        EXPECT_EQ(draw(kind, start, end), 0);
+        std::vector<std::string> out;
+        for (const surface::Record &r : rec.records())
+            out.push_back(drawnPart(r));
+        return out;
     }
 };
 
 } // namespace
 
-TEST_F(PanelLineEnds, LinesStopAtTheOldestLoadedDay)
+TEST_F(PanelLineEnds, EachSeriesEndsAtItsOldestWholeDay)
 {
-    // 80 loaded days; the entries after them still hold days (as another
-    // symbol's would), which the oldest segment used to reach.
-    loadDays(200);
-    s.EndingIndexLimit = 80;
-    const struct {
-        const char *name;
-        rt::Integer kind;
-        std::vector<ColourOf> lines;
-        bool toOldestDay; // false: the case stops its line earlier by itself
-    } cases[] = {
-        {"RSI", PanelRSI, {&chart::clsChartColors::TECHRSIColor}, true},
-        {"fast stochastic", PanelFastStochastic,
-         {&chart::clsChartColors::TECHFastStochKColor, &chart::clsChartColors::TECHFastStochDColor}, true},
-        {"slow stochastic", PanelSlowStochastic,
-         {&chart::clsChartColors::TECHSlowStochKColor, &chart::clsChartColors::TECHSlowStochDColor}, true},
-        {"directional movement", PanelDirectionalMovementIndex,
-         {&chart::clsChartColors::TECHDMovementPlusColor, &chart::clsChartColors::TECHDMovementMinusColor}, true},
-        {"Chaikin", PanelChaikinOscillator, {&chart::clsChartColors::TECHChaikinOscillatorColor}, true},
-        {"Williams", PanelWilliamsR, {&chart::clsChartColors::TECHWilliamsRColor}, false},
-        {"MACD", PanelMACD, {&chart::clsChartColors::TECHMACDMA1Color, &chart::clsChartColors::TECHMACDMA2Color},
-         false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        // Ending at the oldest loaded day: 79 segments, the oldest from day 80.
-        ASSERT_EQ(draw(c.kind, 1, 80), 0);
-        const double oldestDay = geometry(1, 80).BarX(80);
-        for (const ColourOf line : c.lines) {
-            const auto [left, count] = leftEnd(line);
-            ASSERT_GT(count, 0u);
-            if (c.toOldestDay) {
-                EXPECT_DOUBLE_EQ(left, oldestDay);
-                EXPECT_EQ(count, 79u);
-            } else {
-                EXPECT_GT(left, oldestDay);
-            }
-        }
-        // One day short of it: every line of the kind runs to the left edge as before.
-        ASSERT_EQ(draw(c.kind, 1, 79), 0);
-        for (const ColourOf line : c.lines) {
-            const auto [left, count] = leftEnd(line);
-            if (c.toOldestDay) {
-                EXPECT_NEAR(left, 750, 1e-3);
-                EXPECT_EQ(count, 79u);
-            }
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(draw(k.kind, 1, 80), 0);
+        const PanelGeometry g = geometry(1, 80);
+        for (const Series &series : k.series) {
+            SCOPED_TRACE(series.oldestDay);
+            const auto marks = inColour((s.ChartColors.*series.colour)());
+            // A line's oldest segment comes from its oldest whole day; a box
+            // series has one box a day up to it.
+            ASSERT_EQ(marks.size(), std::size_t(k.boxes ? series.oldestDay : series.oldestDay - 1));
+            double left = kW;
+            for (const surface::Record &r : marks)
+                left = std::min(left, k.boxes ? (r.x1 + r.x2) / 2 : std::min(r.x1, r.x2));
+            EXPECT_NEAR(left, g.BarX(rt::Integer(series.oldestDay)), 1e-6);
         }
     }
+}
+
+TEST_F(PanelLineEnds, WhatIsDrawnNeverDependsOnTheDaysAfterTheOldestLoadedOne)
+{
+    // Series, scales and labels alike, for windows that reach that day.
+    for (const Kind &k : kKinds) {
+        for (const auto &[start, end] : {std::pair<int, int>{1, 80}, {40, 80}, {70, 80}}) {
+            SCOPED_TRACE(testing::Message() << k.name << " " << start << ".." << end);
+            SetUp();
+            const auto withDays = drawn(k.kind, rt::Integer(start), rt::Integer(end));
+            clearUnloadedDays();
+            EXPECT_EQ(drawn(k.kind, rt::Integer(start), rt::Integer(end)), withDays);
+        }
+    }
+}
+
+TEST_F(PanelLineEnds, WindowsBeforeTheOldestWholeDaysDrawAsBefore)
+{
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.name);
+        int oldest = 80;
+        for (const Series &series : k.series)
+            oldest = std::min(oldest, series.oldestDay);
+        const auto end = rt::Integer(oldest - 1);
+        s.EndingIndexLimit = 80;
+        const auto limited = drawn(k.kind, 1, end);
+        s.EndingIndexLimit = 199;
+        EXPECT_EQ(drawn(k.kind, 1, end), limited);
+        // Every line still reaches the plot's left edge.
+        if (!k.boxes) {
+            for (const Series &series : k.series)
+                EXPECT_EQ(inColour((s.ChartColors.*series.colour)()).size(), std::size_t(end));
+        }
+    }
+}
+
+TEST_F(PanelLineEnds, APanelWithoutWholeDaysDrawsNoSeriesAndAZeroScale)
+{
+    // The window 70..80: MACD draws no day, so its scale labels read 0.
+    ASSERT_EQ(draw(PanelMACD, 70, 80), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(inColour(s.ChartColors.TECHMACDMA1Color()).empty());
+    const auto labels = texts();
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0].text, QStringLiteral(".0"));
+    EXPECT_EQ(labels[2].text, QStringLiteral("-.0"));
+
+    // The day 80 alone: On Balance Volume has no day before it to compare with.
+    ASSERT_EQ(draw(PanelOnBalanceVolume, 80, 80), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(texts().back().text, QStringLiteral("On Balance Volume"));
 }

@@ -183,7 +183,8 @@ std::vector<Box> shapes(const std::vector<surface::Record> &records)
 } // namespace
 
 // A window whose oldest day is the oldest loaded one of a full history would
-// need closes past entry 10000; the panels draw what a shorter window shows.
+// need closes past it; the panels draw what a shorter window shows (for MACD
+// the one whose averages are seeded at the same day, 9974).
 TEST_F(OscillatorPanels, DeepWindowsDrawWhatShorterWindowsDraw)
 {
     loadDays(10000);
@@ -206,11 +207,11 @@ TEST_F(OscillatorPanels, DeepWindowsDrawWhatShorterWindowsDraw)
     const QString deepScale = texts()[0].text;
     EXPECT_EQ(deepHistogram.size(), 63u); // days 9900..9962
     EXPECT_EQ(deepLine.size(), 72u);      // days 9900..9971
-    ASSERT_EQ(drawWithBarWidth(PanelMACD, 9900, 9965, width), 0);
+    ASSERT_EQ(drawWithBarWidth(PanelMACD, 9900, 9964, width), 0);
     EXPECT_EQ(deepHistogram, shapes(boxes()));
     EXPECT_EQ(deepSignal, shapes(inColour(c.TECHMACDMA2Color())));
     const auto line = shapes(inColour(c.TECHMACDMA1Color()));
-    ASSERT_EQ(line.size(), 66u);
-    EXPECT_EQ(std::vector<Box>(deepLine.end() - 66, deepLine.end()), line);
+    ASSERT_EQ(line.size(), 65u);
+    EXPECT_EQ(std::vector<Box>(deepLine.end() - 65, deepLine.end()), line);
     EXPECT_EQ(texts()[0].text, deepScale);
 }

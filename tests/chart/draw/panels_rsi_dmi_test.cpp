@@ -184,9 +184,9 @@ TEST_F(RsiDmiPanels, ZeroAverageTrueRangeLeavesOlderDaysAtZero)
     EXPECT_EQ(texts().size(), 4u);
 }
 
-// A window reaching the oldest of 10000 loaded days cannot compute its oldest
-// days (their prices would lie past the series). Those are left out, and the
-// rest are drawn as a window that stops short of them draws them.
+// A window reaching the oldest loaded day of a full history leaves out the
+// days whose indicators would read past it, and draws the rest as a window
+// that stops short of them draws them.
 TEST_F(RsiDmiPanels, DeepWindowDrawsWhatAShorterWindowDraws)
 {
     loadDays(10000);
@@ -195,8 +195,8 @@ TEST_F(RsiDmiPanels, DeepWindowDrawsWhatAShorterWindowDraws)
     ASSERT_EQ(drawWithBarWidth(PanelDirectionalMovementIndex, 9900, 9999, width), 0);
     const auto deepPlus = shapes(plusLine());
     const auto deepMinus = shapes(minusLine());
-    EXPECT_EQ(deepPlus.size(), 86u); // days 9900..9985, the oldest joined to day 9986 = 10000 - 14
-    ASSERT_EQ(drawWithBarWidth(PanelDirectionalMovementIndex, 9900, 9985, width), 0);
+    EXPECT_EQ(deepPlus.size(), 85u); // days 9900..9984, the oldest joined to day 9985 = 9999 - 14
+    ASSERT_EQ(drawWithBarWidth(PanelDirectionalMovementIndex, 9900, 9984, width), 0);
     EXPECT_EQ(deepPlus, shapes(plusLine()));
     EXPECT_EQ(deepMinus, shapes(minusLine()));
     EXPECT_FALSE(allOnRow(plusLine(), 4480));

@@ -103,16 +103,16 @@ TEST_F(StochasticPanels, UnchangedPricesGiveZeroWithoutAMessage)
     EXPECT_EQ(texts().size(), 4u);
 }
 
-TEST_F(StochasticPanels, DaysPastTheSeriesKeepZero)
+TEST_F(StochasticPanels, DaysWhoseWindowsPassTheOldestLoadedDayAreNotDrawn)
 {
-    // The oldest days of a full history read past entry 10000: those days'
-    // values are 0 and every segment up to the oldest loaded day is drawn.
+    // The oldest days of a full history: the window of day 9995 is the last
+    // that holds loaded days alone (up to 9999), and the %K line ends there.
     loadFixedRange(10000);
     ASSERT_EQ(draw(PanelFastStochastic, 9900, 9999), 0);
     const auto k = inColour(s.ChartColors.TECHFastStochKColor());
-    ASSERT_EQ(k.size(), 99u);
+    ASSERT_EQ(k.size(), 95u);
     const auto g = geometry(9900, 9999);
-    EXPECT_DOUBLE_EQ(k.front().x1, g.BarX(9999));
-    EXPECT_DOUBLE_EQ(k.front().y1, 4480); // day 9999: its window reads day 10003
+    EXPECT_DOUBLE_EQ(k.front().x1, g.BarX(9995));
+    EXPECT_NEAR(k.front().y1, g.PercentY(5.0 * (close(9995) - 90)), 1e-3);
     EXPECT_DOUBLE_EQ(k.back().y2, g.PercentY(5.0 * (close(9900) - 90)));
 }

@@ -1,53 +1,152 @@
-// Where the line series of the printed panels end. A window that ends before
-// the oldest loaded day prints its lines to the plot's left edge (x = 250,
-// the day after the window); one that ends at the oldest loaded day ends them
-// at that day, whatever the entries after it hold.
+// Where the series of the printed panels end near the oldest loaded day: at
+// the same days as on the screen. A line ends at its oldest whole day, a box
+// series stops there, and the scale is taken over the days printed, so the
+// entries after the oldest loaded day never show. A window that ends before
+// those days prints as if the history went on.
 
 #include "print_panel_fixture.h"
 
 #include "chart/draw/indicator_panel.h"
+#include "chart/print/print_colors.h"
 
 #include <algorithm>
 
 using namespace print_test;
 using namespace chart::draw;
+namespace Colors = chart::print::PrintColors;
 
-TEST_F(PrintPanelTest, LinesStopAtTheOldestLoadedDay)
+namespace {
+
+struct Series {
+    surface::Color colour;
+    int oldestDay; // the oldest day whose value is printed
+};
+
+struct Kind {
+    const char *name;
+    rt::Integer kind;
+    std::vector<Series> series;
+    bool boxes;
+};
+
+// With the default periods and 80 loaded days.
+const Kind kKinds[] = {
+    {"RSI", PanelRSI, {{Colors::RSI, 72}}, false},
+    {"fast stochastic", PanelFastStochastic, {{Colors::StochasticK, 76}, {Colors::StochasticD, 72}}, false},
+    {"slow stochastic", PanelSlowStochastic, {{Colors::StochasticK, 74}, {Colors::StochasticD, 70}}, false},
+    {"directional movement", PanelDirectionalMovementIndex, {{Colors::PlusDI, 66}, {Colors::MinusDI, 66}}, false},
+    {"Williams", PanelWilliamsR, {{Colors::WilliamsR, 66}}, false},
+    {"Chaikin", PanelChaikinOscillator, {{Colors::ChaikinOscillator, 80}}, false},
+    {"MACD lines", PanelMACD, {{Colors::MACDLine, 53}, {Colors::MACDSignal, 44}}, false},
+    {"MACD histogram", PanelMACD, {{Colors::MACDHistogram, 43}}, true},
+    {"MA oscillator", PanelMovingAverageOscillator, {{Colors::MovingAverageOscillator, 69}}, true},
+    // The printed On Balance Volume starts from 0 on the window's oldest day.
+    {"on balance volume", PanelOnBalanceVolume, {{Colors::OnBalanceVolume, 80}}, true},
+    {"accumulation/distribution", PanelAccumulationDistribution, {{Colors::AccumulationDistribution, 80}}, true},
+    {"volume", PanelVolume, {{Colors::Volume, 80}}, true},
+};
+
+// What one operation puts on the picture, without the state it found there.
+std::string drawnPart(const surface::Record &r)
 {
-    // 80 loaded days; the entries after them still hold days (as another
-    // symbol's would), which the oldest segment used to reach.
-    waveDays(200);
-    endingIndexLimit = 80;
-    const struct {
-        const char *name;
-        rt::Integer kind;
-        std::size_t lines;
-    } cases[] = {
-        {"RSI", PanelRSI, 1},
-        {"fast stochastic", PanelFastStochastic, 2},
-        {"slow stochastic", PanelSlowStochastic, 2},
-        {"Williams", PanelWilliamsR, 1},
-        {"directional movement", PanelDirectionalMovementIndex, 2},
-        {"Chaikin", PanelChaikinOscillator, 1},
-        {"MACD", PanelMACD, 2},
-    };
-    const auto leftEnd = [&] {
-        double left = kSW;
-        for (const surface::Record &r : segments())
-            left = std::min({left, r.x1, r.x2});
-        return left;
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        // Ending at the oldest loaded day: 79 segments a line, the oldest from day 80.
+    const bool text = r.kind == surface::RecordKind::Print;
+    return QStringLiteral("%1 %2 %3 %4 %5 colour %6 style %7 width %8 '%9'")
+        .arg(surface::kindName(r.kind))
+        .arg(text ? r.state.currentX : r.x1)
+        .arg(text ? r.state.currentY : r.y1)
+        .arg(r.x2)
+        .arg(r.y2)
+        .arg(r.color)
+        .arg(int(r.state.drawStyle))
+        .arg(r.state.drawWidth)
+        .arg(r.text)
+        .toStdString();
+}
+
+class PrintLineEnds : public PrintPanelTest {
+protected:
+    // 200 days of which the oldest 120 are not loaded: their entries still
+    // hold days (as another symbol's would) unless cleared.
+    PrintLineEnds()
+    {
+        waveDays(200);
+        endingIndexLimit = 80;
+    }
+    void clearUnloadedDays()
+    {
+        for (int i = 81; i <= 200; ++i)
+            day(i, 0, 0, 0, 0);
+    }
+    std::vector<surface::Record> marksIn(surface::Color c, bool boxSeries) const
+    {
+        std::vector<surface::Record> out;
+        for (const surface::Record &r : boxSeries ? boxes() : segments())
+            if (r.color == c)
+                out.push_back(r);
+        return out;
+    }
+    std::vector<std::string> printed(rt::Integer kind, rt::Integer start, rt::Integer end)
+    {
         rec.clear();
-        ASSERT_EQ(print(c.kind, 1, 80), 0);
-        EXPECT_EQ(segments().size(), 79 * c.lines);
-        EXPECT_FLOAT_EQ(leftEnd(), geometry(1, 80).X(80));
-        // One day short of it: the lines run to the left edge as before.
+        EXPECT_EQ(print(kind, start, end), 0);
+        std::vector<std::string> out;
+        for (const surface::Record &r : rec.records())
+            out.push_back(drawnPart(r));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PrintLineEnds, EachSeriesEndsAtItsOldestWholeDay)
+{
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.name);
         rec.clear();
-        ASSERT_EQ(print(c.kind, 1, 79), 0);
-        EXPECT_EQ(segments().size(), 79 * c.lines);
-        EXPECT_FLOAT_EQ(leftEnd(), 250);
+        ASSERT_EQ(print(k.kind, 1, 80), 0);
+        const auto g = geometry(1, 80);
+        for (const Series &series : k.series) {
+            SCOPED_TRACE(series.oldestDay);
+            const auto marks = marksIn(series.colour, k.boxes);
+            ASSERT_EQ(marks.size(), std::size_t(k.boxes ? series.oldestDay : series.oldestDay - 1));
+            double left = kSW;
+            for (const surface::Record &r : marks)
+                left = std::min(left, k.boxes ? (r.x1 + r.x2) / 2 : std::min(r.x1, r.x2));
+            EXPECT_NEAR(left, g.X(rt::Integer(series.oldestDay)), 1e-2);
+        }
+    }
+}
+
+TEST_F(PrintLineEnds, WhatIsPrintedNeverDependsOnTheDaysAfterTheOldestLoadedOne)
+{
+    // Zeros there used to end the stochastics at their first window without a
+    // range, and shifted every MACD value.
+    for (const Kind &k : kKinds) {
+        for (const auto &[start, end] : {std::pair<int, int>{1, 80}, {40, 80}, {70, 80}}) {
+            SCOPED_TRACE(testing::Message() << k.name << " " << start << ".." << end);
+            waveDays(200);
+            const auto withDays = printed(k.kind, rt::Integer(start), rt::Integer(end));
+            clearUnloadedDays();
+            EXPECT_EQ(printed(k.kind, rt::Integer(start), rt::Integer(end)), withDays);
+        }
+    }
+}
+
+TEST_F(PrintLineEnds, WindowsBeforeTheOldestWholeDaysPrintAsBefore)
+{
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.name);
+        int oldest = 80;
+        for (const Series &series : k.series)
+            oldest = std::min(oldest, series.oldestDay);
+        const auto end = rt::Integer(oldest - 1);
+        endingIndexLimit = 80;
+        const auto limited = printed(k.kind, 1, end);
+        endingIndexLimit = 199;
+        EXPECT_EQ(printed(k.kind, 1, end), limited);
+        if (!k.boxes) {
+            for (const Series &series : k.series)
+                EXPECT_EQ(marksIn(series.colour, false).size(), std::size_t(end));
+        }
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 
+#include <algorithm>
+
 using namespace print_test;
 namespace PrintColors = chart::print::PrintColors;
 
@@ -20,12 +22,13 @@ protected:
         s.ChartType = style;
     }
     // Lines between the date axis and the overlays: everything solid drawn at
-    // a day's x that is not a date-axis line.
+    // a day's x that is not a date-axis line, above the panels (whose line
+    // series are wide too).
     std::vector<Record> barLines() const
     {
         std::vector<Record> out;
         for (const Record &r : printer.ofKind(RecordKind::Line))
-            if (r.state.drawWidth > 1)
+            if (r.state.drawWidth > 1 && std::max(r.y1, r.y2) <= TwoThirds)
                 out.push_back(r);
         return out;
     }
