@@ -119,7 +119,7 @@ TEST(RulerLabel, EveryLabelOfTheRulerColumnFitsForEveryPanelKind)
         int days;
     } histories[] = {
         {"rising 1000 days", 100, 0.5f, 1000},
-        {"narrow at 9998", 9998, 0.002f, 1000},
+        {"narrow at 9998", 9998, 0.008f, 1000},
     };
     const std::pair<int, int> panelPairs[] = {{1, 7}, {8, 10}, {2, 3}, {4, 5}, {6, 9}, {11, 1}, {7, 8}};
     const std::pair<int, int> windows[] = {{1, 130}, {1, 998}};

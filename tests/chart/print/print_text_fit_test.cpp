@@ -123,7 +123,8 @@ TEST(PrintedTextFit, LegendRowsAndRulerLabelsEndBeforeTheirEdges)
                 MeasuredPage page(QDir(folder).filePath(where + ".pdf"), QPageSize(paper));
                 const double SW = page.width();
                 chart::print::PrintChart(page, in);
-                // The date band's labels may start left of the plot.
+                // The date band's labels may start left of the plot; blanks (the one
+                // that starts the page) ink nothing.
                 const double dateBand = 2.0 * (page.height() - 200) / 3;
 
                 int legendRows = 0;
@@ -134,7 +135,7 @@ TEST(PrintedTextFit, LegendRowsAndRulerLabelsEndBeforeTheirEdges)
                     if (t.x == SW - 350) {
                         ++legendRows;
                         EXPECT_LT(t.x + t.width, SW) << what;
-                    } else if (t.x < 250 && (t.y < dateBand || t.y > dateBand + 100)) {
+                    } else if (t.x < 250 && (t.y < dateBand || t.y > dateBand + 100) && !t.text.trimmed().isEmpty()) {
                         ++rulerLabels;
                         priceLabels += t.text.startsWith(QStringLiteral("$ "));
                         EXPECT_GE(t.x, 102) << what;
