@@ -75,6 +75,7 @@ public:
     double height() const override { return kPageHeight; }
     float twipsPerPixelX() const override { return 1; }
     float twipsPerPixelY() const override { return 1; }
+    double textWidth(const surface::Font &, const QString &) const override { return 0; }
     void line(double, double, double, double) override { ++operations; }
     void line(double, double, double, double, surface::Color) override { ++operations; }
     void filledBox(double, double, double, double, surface::Color) override { ++operations; }

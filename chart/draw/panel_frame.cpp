@@ -1,6 +1,7 @@
 #include "panel_frame.h"
 
 #include "chart/draw/chart_fonts.h"
+#include "chart/draw/ruler_label.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
 
@@ -87,11 +88,10 @@ void PanelLabelRows(const PanelCall &c, const PanelLabel &top, const PanelLabel 
         {middle, g.middleRow() - g.py(7)},
         {bottom, g.PanelTop + g.H / 6 - g.py(17)},
     };
-    for (const auto &row : rows) {
-        c.surface.setCurrentX(g.px(row.label.xPx));
-        c.surface.setCurrentY(row.y);
-        c.surface.print(row.label.text);
-    }
+    const LabelRoom room = ScreenRulerRoom(g);
+    const surface::Font font = RulerLabelFont(c.surface, room, {top.text, middle.text, bottom.text});
+    for (const auto &row : rows)
+        DrawRulerLabel(c.surface, room, font, g.px(row.label.xPx), row.y, row.label.text);
 }
 
 void PanelTitle(const PanelCall &c, const QString &title)

@@ -94,7 +94,8 @@ struct PanelLabel {
 };
 // The scale labels in MAINRulersTextColor and the picture's own font, top,
 // middle and bottom, at the rows PanelTop + 6 px, PanelTop + H/12 - 7 px and
-// PanelTop + H/6 - 17 px.
+// PanelTop + H/6 - 17 px, fitted to the ruler column together
+// (RulerLabelFont, DrawRulerLabel).
 void PanelLabelRows(const PanelCall &c, const PanelLabel &top, const PanelLabel &middle, const PanelLabel &bottom);
 // The title at (54 px, PanelTop + 5 px) in lblfont's font and
 // MAINIndicatorLabelsColor; the picture's font is restored after it, the text

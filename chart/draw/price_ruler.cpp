@@ -1,6 +1,7 @@
 #include "price_ruler.h"
 
 #include "chart/draw/chart_layout.h"
+#include "chart/draw/ruler_label.h"
 #include "platform/runtime/format.h"
 
 namespace chart::draw {
@@ -26,19 +27,26 @@ void DrawPriceRuler(const ChartState &s, surface::Surface &surface)
     const calc::PriceGrid &g = s.PriceGrid;
     const clsChartColors &c = s.ChartColors;
     const QString prefix = priceLabelPrefix(s.Symbol);
+    const LabelRoom room = ScreenRulerRoom(l);
     // y of grid line k (fractions of k for the minor ticks): the bottom line
     // lies at the price base, each step PriceGridStep x PriceScale higher.
     auto lineY = [&](double k) { return l.priceBase() - (k - g.bottom) * g.step * s.PriceScale; };
 
     const rt::Integer bottom = rt::CInt(g.bottom);
     const rt::Integer top = rt::CInt(g.top);
+    // Every line but the top one is labelled; the labels share one size.
+    const auto labelOf = [&](rt::Integer k) { return prefix + rt::singleToText(rt::CSng(k * double(g.step))); };
+    QStringList labels;
+    for (int k = bottom; k < top; ++k)
+        labels << labelOf(rt::Integer(k));
+    const surface::Font labelFont = RulerLabelFont(surface, room, labels);
     for (rt::Integer k = bottom; k <= top; k = rt::iadd(k, 1)) {
         const double y = lineY(k);
         surface.setForeColor(c.MAINRulersTextColor());
         surface.setCurrentX(l.px(10));
         surface.setCurrentY(y - l.py(12));
         if (k != top)
-            surface.print(prefix + rt::singleToText(rt::CSng(k * double(g.step))));
+            DrawRulerLabel(surface, room, labelFont, l.px(10), y - l.py(12), labelOf(k));
         surface.line(l.px(20), y, l.px(50), y, c.MAINRulersTextColor());
 
         surface.setForeColor(c.MAINGridColor());

@@ -18,6 +18,8 @@ void PrintText(surface::Surface &printer, double x, double y, const QString &tex
     printer.print(text);
 }
 
+draw::LabelRoom PrintRulerRoom() { return {PrintPageLayout::FrameLeft + 2, PrintPageLayout::PlotLeft - 1}; }
+
 double PrintDayX(double plotRight, rt::Integer startingIndex, rt::Single barWidth, rt::Integer i)
 {
     const rt::Integer count = rt::iadd(rt::isub(i, startingIndex), 1);

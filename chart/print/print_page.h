@@ -16,6 +16,7 @@
 //   title / strategy   text at x PrintAreaWidth / 7, y 25 / SH - 80
 // Since H = SH - 200, the bottom panel ends on the frame's bottom line.
 
+#include "chart/draw/ruler_label.h"
 #include "chart/print/print_inputs.h"
 #include "platform/surface/surface.h"
 
@@ -27,6 +28,10 @@ namespace chart::print {
 void PrintLine(surface::Surface &printer, double x1, double y1, double x2, double y2, surface::Color color);
 // The text with its top-left corner at (x, y), in the fore colour.
 void PrintText(surface::Surface &printer, double x, double y, const QString &text);
+// The room of a label in the ruler band (a price or a panel's scale value):
+// 102 .. 249, a pixel clear of the frame line at 100 and of the plot's edge at
+// 250. Labels are fitted to it as on the screen (chart/draw/ruler_label.h).
+draw::LabelRoom PrintRulerRoom();
 
 // x of day i of the window from startingIndex on a plot whose right edge is
 // plotRight: plotRight - (i - startingIndex + 1) x barWidth. The day count is

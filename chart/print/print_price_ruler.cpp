@@ -29,6 +29,16 @@ void PrintPriceRuler(PrintPage &page)
     rt::Integer top = 0;
     rt::skipOnError([&] { bottom = rt::CInt(in.PriceGridBottom); });
     rt::skipOnError([&] { top = rt::CInt(in.PriceGridTop); });
+    // Every line but the top one is labelled; the labels share one size.
+    const auto labelOf = [&](rt::Integer k) {
+        return QStringLiteral("$ ") + rt::singleToText(rt::CSng(k * double(in.PriceGridStep)));
+    };
+    const draw::LabelRoom room = PrintRulerRoom();
+    QStringList labels;
+    for (int k = bottom; k <= top; ++k)
+        if (float(k) != in.PriceGridTop)
+            rt::skipOnError([&] { labels << labelOf(rt::Integer(k)); });
+    const surface::Font labelFont = draw::RulerLabelFont(p, room, labels);
     for (rt::Integer k = bottom; k <= top;) {
         const double y = lineY(k);
         const bool isTop = float(k) == in.PriceGridTop;
@@ -39,7 +49,7 @@ void PrintPriceRuler(PrintPage &page)
         });
         // The prefix is the same for every symbol, indexes included.
         if (!isTop)
-            rt::skipOnError([&] { p.print(QStringLiteral("$ ") + rt::singleToText(rt::CSng(k * double(in.PriceGridStep)))); });
+            rt::skipOnError([&] { draw::DrawRulerLabel(p, room, labelFont, 100, rt::CSng(y - 30), labelOf(k)); });
         rt::skipOnError([&] { page.line(150, y, PrintPageLayout::PlotLeft, y); });
         if (!isTop && !isBottom) {
             p.setDrawStyle(surface::DrawStyle::Dot);

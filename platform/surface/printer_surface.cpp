@@ -167,9 +167,9 @@ void PrinterSurface::box(double x1, double y1, double x2, double y2, Color color
     p.drawRect(outline);
 }
 
-double PrinterSurface::textWidth(const QString &text) const
+double PrinterSurface::textWidth(const Font &font, const QString &text) const
 {
-    return QFontMetricsF(qfontFor(state_.font, printer_->resolution()), printer_.get()).horizontalAdvance(text);
+    return QFontMetricsF(qfontFor(font, printer_->resolution()), printer_.get()).horizontalAdvance(text);
 }
 
 void PrinterSurface::print(const QString &text)

@@ -52,8 +52,7 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, Color color) override;
     void box(double x1, double y1, double x2, double y2, Color color) override;
     void print(const QString &text) override;
-    // The width of a text in the font in force, in printer pixels.
-    double textWidth(const QString &text) const;
+    double textWidth(const Font &font, const QString &text) const override;
     void polygon(const QVector<QPoint> &devicePoints, Color color) override;
     // A printer keeps no picture: fails with "Invalid picture" (481).
     void savePicture(const QString &path) override;

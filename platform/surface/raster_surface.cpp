@@ -117,6 +117,11 @@ double RasterSurface::width() const { return image_.width() * double(twipsPerPix
 
 double RasterSurface::height() const { return image_.height() * double(twipsPerPixelY_); }
 
+double RasterSurface::textWidth(const Font &font, const QString &text) const
+{
+    return font_.width(font, text) * double(twipsPerPixelX_);
+}
+
 void RasterSurface::line(double x1, double y1, double x2, double y2)
 {
     line(x1, y1, x2, y2, state_.foreColor);

@@ -31,6 +31,7 @@ public:
     double height() const override;
     float twipsPerPixelX() const override { return twipsPerPixelX_; }
     float twipsPerPixelY() const override { return twipsPerPixelY_; }
+    double textWidth(const Font &font, const QString &text) const override;
 
     void line(double x1, double y1, double x2, double y2) override;
     void line(double x1, double y1, double x2, double y2, Color color) override;
@@ -88,7 +89,8 @@ private:
     mutable bool hasLastPoint_ = false;
     // Scratch mask of the pixels a wide inverted line covers; made on first use.
     QImage lineMask_;
-    ScreenFont font_;
+    // Measuring a text is no change of the picture, and shares the kept font.
+    mutable ScreenFont font_;
     mutable QPainter painter_;
 };
 

@@ -79,6 +79,11 @@ void RecordingSurface::box(double x1, double y1, double x2, double y2, Color col
     addShape(RecordKind::Box, x1, y1, x2, y2, color);
 }
 
+double RecordingSurface::textWidth(const Font &font, const QString &text) const
+{
+    return font_.width(font, text) * double(twipsPerPixelX_);
+}
+
 void RecordingSurface::print(const QString &text)
 {
     Record &r = add(RecordKind::Print);

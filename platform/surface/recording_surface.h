@@ -48,6 +48,8 @@ public:
     double height() const override { return height_; }
     float twipsPerPixelX() const override { return twipsPerPixelX_; }
     float twipsPerPixelY() const override { return twipsPerPixelY_; }
+    // Measured as a screen picture measures, at 96 dots per inch.
+    double textWidth(const Font &font, const QString &text) const override;
 
     void line(double x1, double y1, double x2, double y2) override;
     void line(double x1, double y1, double x2, double y2, Color color) override;
@@ -67,7 +69,7 @@ private:
     double height_;
     float twipsPerPixelX_ = 15;
     float twipsPerPixelY_ = 15;
-    ScreenFont font_;
+    mutable ScreenFont font_;
     std::vector<Record> records_;
 };
 

@@ -69,4 +69,10 @@ double ScreenFont::lineHeight(const Font &font)
     return lineHeight_;
 }
 
+double ScreenFont::width(const Font &font, const QString &text)
+{
+    select(font);
+    return QFontMetricsF(qfont_).horizontalAdvance(text);
+}
+
 } // namespace surface

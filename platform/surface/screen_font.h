@@ -16,6 +16,8 @@ public:
     double ascent(const Font &font);
     // Distance from one text line to the next, in pixels.
     double lineHeight(const Font &font);
+    // How far a text moves along its line, in pixels.
+    double width(const Font &font, const QString &text);
 
 private:
     void select(const Font &font);

@@ -70,6 +70,10 @@ public:
     virtual double height() const = 0;
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
+    // How far a text printed in the font would move the current position
+    // along its line, in logical units: what labels that must fit a column
+    // measure themselves with.
+    virtual double textWidth(const Font &font, const QString &text) const = 0;
 
     // --- operations ---
     // Line in the fore colour; the current position moves to (x2, y2).

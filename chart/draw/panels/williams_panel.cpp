@@ -5,6 +5,7 @@
 #include "chart/core/line_segments.h"
 #include "chart/core/price_series.h"
 #include "chart/core/whole_days.h"
+#include "chart/draw/ruler_label.h"
 
 namespace chart::draw {
 
@@ -50,11 +51,13 @@ void drawWilliamsScale(const PanelCall &c)
         {"-100", 25, g.PanelTop + g.H / 6 - g.py(17)},
     };
     c.surface.setForeColor(c.s.ChartColors.MAINRulersTextColor());
-    for (const auto &label : labels) {
-        c.surface.setCurrentX(g.px(label.xPx));
-        c.surface.setCurrentY(label.y);
-        c.surface.print(QString::fromLatin1(label.text));
-    }
+    const LabelRoom room = ScreenRulerRoom(g);
+    QStringList texts;
+    for (const auto &label : labels)
+        texts << QString::fromLatin1(label.text);
+    const surface::Font font = RulerLabelFont(c.surface, room, texts);
+    for (const auto &label : labels)
+        DrawRulerLabel(c.surface, room, font, g.px(label.xPx), label.y, QString::fromLatin1(label.text));
 }
 
 } // namespace

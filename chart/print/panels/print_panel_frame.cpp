@@ -64,9 +64,11 @@ void PrintPanelTicks(const PrintPanelCall &c, double middleFrom)
 void PrintPanelLabels(const PrintPanelCall &c, const PrintLabel &top, const PrintLabel &middle,
                       const PrintLabel &bottom)
 {
-    PrintText(c.printer, top.x, c.g.topRow(), top.text);
-    PrintText(c.printer, middle.x, c.g.middleRow(), middle.text);
-    PrintText(c.printer, bottom.x, c.g.bottomRow(), bottom.text);
+    const draw::LabelRoom room = PrintRulerRoom();
+    const surface::Font font = draw::RulerLabelFont(c.printer, room, {top.text, middle.text, bottom.text});
+    draw::DrawRulerLabel(c.printer, room, font, top.x, rt::CSng(c.g.topRow()), top.text);
+    draw::DrawRulerLabel(c.printer, room, font, middle.x, rt::CSng(c.g.middleRow()), middle.text);
+    draw::DrawRulerLabel(c.printer, room, font, bottom.x, rt::CSng(c.g.bottomRow()), bottom.text);
 }
 
 void PrintSegment(const PrintPanelCall &c, rt::Integer i, double olderY, double dayY, surface::Color color)

@@ -102,7 +102,8 @@ struct PrintLabel {
     double x;
     QString text;
 };
-// The three scale labels at the label rows, in the text colour in force (black).
+// The three scale labels at the label rows, in the text colour in force
+// (black), fitted to the ruler band together (PrintRulerRoom).
 void PrintPanelLabels(const PrintPanelCall &c, const PrintLabel &top, const PrintLabel &middle,
                       const PrintLabel &bottom);
 

@@ -64,7 +64,8 @@ TEST_F(WilliamsPanel, LevelLinesSeriesFiveTicksAndFiveLabels)
         EXPECT_DOUBLE_EQ(l[135 + k].x2, 750) << k;
     }
     const auto t = texts();
-    const double labelX[] = {300, 300, 300, 300, 375};
+    // "-100" (24.9 px wide) moves from 25 px to 24 px, to end a pixel short of the border at 50 px.
+    const double labelX[] = {300, 300, 300, 300, 360};
     const double labelY[] = {3710, 3620 + 1.5 * 452.5 - 180, 4072.5 - 105, 3620 + 0.5 * 452.5 - 15, 4270};
     for (int k = 0; k < 5; ++k) {
         EXPECT_DOUBLE_EQ(t[k].state.currentX, labelX[k]) << k;

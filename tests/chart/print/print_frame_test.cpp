@@ -110,8 +110,9 @@ TEST_F(PrintTest, PriceRulerOfFourSteps)
     print();
     const auto &r = printer.records();
     QStringList labels;
+    // Each a pixel clear of the frame line at 100.
     for (const Record &p : ofKind(RecordKind::Print))
-        if (p.state.currentX == 100)
+        if (p.state.currentX == 102)
             labels << p.text;
     EXPECT_EQ(labels, QStringList({"$ 5", "$ 5.5", "$ 6", "$ 6.5"}));
 
@@ -177,6 +178,6 @@ TEST_F(PrintTest, ZeroGridPrintsOneTick)
     EXPECT_FLOAT_EQ(across(printer.records(), 150, 250)[0].y1, 3395);
     EXPECT_TRUE(across(printer.records(), 230, 250).empty());
     for (const Record &p : ofKind(RecordKind::Print))
-        EXPECT_NE(p.state.currentX, 100) << p;
+        EXPECT_NE(p.state.currentX, 102) << p;
     EXPECT_EQ(printer.records().back().kind, RecordKind::EndDoc);
 }

@@ -55,6 +55,8 @@ std::vector<std::string> sequence(const std::vector<surface::Record> &records)
 
 PrintPanelTest::PrintPanelTest()
 {
+    // A printer's unit is its pixel.
+    rec.setTwipsPerPixel(1, 1);
     rec.setForeColor(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
+#include "platform/surface/recording_surface.h"
 #include "platform/surface/screen_font.h"
 #include "tests/support/testenv.h"
 
@@ -324,6 +325,33 @@ TEST(RasterSurface, TextInksOnlyItsGlyphsBelowAndRightOfThePosition)
     EXPECT_NE(rowPattern(s, 7, 10, 20, blue).find('1'), std::string::npos);
     EXPECT_EQ(s.currentX(), 0);
     EXPECT_GT(s.currentY(), px(5 + 11));
+}
+
+// A text's measured width runs from its position to just past its last inked
+// pixel, in any size; a recording measures the same.
+TEST(RasterSurface, TextWidthEndsWhereTheTextsInkEnds)
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    RecordingSurface recording(px(200), px(40));
+    for (const double size : {8.25, 6.0}) {
+        for (const char *text : {"-2,147,4 M", "$ 1234.5", " -80"}) {
+            RasterSurface s(200, 40, White);
+            s.setFont(Font{QStringLiteral("MS Sans Serif"), size, false});
+            s.setForeColor(0xFF0000);
+            s.setCurrentX(px(10));
+            s.setCurrentY(px(5));
+            s.print(QString::fromLatin1(text));
+            const double width = s.textWidth(s.font(), QString::fromLatin1(text)) / 15;
+            int right = -1;
+            for (int x = 0; x < 200; ++x)
+                for (int y = 0; y < 40; ++y)
+                    if (pixelAt(s, x, y) == blue)
+                        right = std::max(right, x);
+            EXPECT_LT(right, 10 + width) << text << " " << size;
+            EXPECT_GT(right, 10 + width - 3) << text << " " << size;
+            EXPECT_EQ(recording.textWidth(s.font(), QString::fromLatin1(text)), width * 15);
+        }
+    }
 }
 
 TEST(RasterSurface, WindowsFontFamiliesDrawWithDejaVu)
