@@ -77,6 +77,7 @@ void PlotvanePrivate::startUp()
 
 Plotvane::~Plotvane()
 {
+    d_->releasePopupMenu();
     try {
         settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
                               QString::number(d_->s_.BKGcolor));

@@ -82,6 +82,8 @@ private:
     friend class Plotvane;
 
     void buildPopupMenu();
+    // Hands the pop-up menu over as the control goes (see plotvane_menu.cpp).
+    void releasePopupMenu();
     // Lets TimerBackward and TimerForward step the window at each tick.
     void connectScrollTimers();
     void stepBackward();
