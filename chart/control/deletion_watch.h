@@ -3,10 +3,13 @@
 // message box, Delay, the pop-up menu) may end with the control deleted: its
 // host may delete it meanwhile, and a host window made with
 // Qt::WA_DeleteOnClose that the user closes is deleted, with the control
-// inside it, in the wait's own event loop. The control's state is then freed
-// and nothing may touch it any more.
+// inside it, in the wait's own event loop. So may each signal the control
+// emits and each call into its host (a combo box of the host that the menu
+// sets): the host's slot may delete the control there and then. The
+// control's state is then freed and nothing may touch it any more.
 //
-// A DeletionWatch is taken before the wait and asked right after it:
+// A DeletionWatch is taken before the wait, the signal or the call into the
+// host, and asked right after it:
 // leaveIfDeleted() leaves by ControlDeleted, which no handler of run-time
 // errors catches, so every frame up to the member that the host or Qt's event
 // loop called unwinds at once, releasing only what it holds itself

@@ -72,17 +72,25 @@ qint16 Plotvane::Download(const QString &ticker_symbol, qint32 StockID)
 qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, StoreMode mode)
 {
     // Each web request lets window events run: a control deleted meanwhile
-    // ends the download right after it, storing nothing.
+    // ends the download right after it, storing nothing. The host's slots of
+    // the two events and its member read by name may delete the control too,
+    // and the download then ends there as well.
     const DeletionWatch watch(q);
     const AfterWait afterWait = [&watch] { watch.leaveIfDeleted(); };
+    const auto raiseEvent = [this, &watch](void (Plotvane::*event)()) {
+        emit (q->*event)();
+        watch.leaveIfDeleted();
+    };
     try {
-        if (toInteger(hostProperty(q, "EXEversionRevision")) <= kLastHostWithoutDownload)
+        const QVariant revision = hostProperty(q, "EXEversionRevision");
+        watch.leaveIfDeleted();
+        if (toInteger(revision) <= kLastHostWithoutDownload)
             return 0;
     } catch (const rt::RuntimeError &) {
-        emit q->DownloadComplete();
+        raiseEvent(&Plotvane::DownloadComplete);
         return 0;
     }
-    emit q->DownloadInitiated();
+    raiseEvent(&Plotvane::DownloadInitiated);
 
     QString symbol = ticker_symbol;
     QString quoteFile; // the downloaded file, once it is written
@@ -105,10 +113,10 @@ qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, S
         symbol = symbolFromFileForm(fileForm);
         storeDownload(conn, quotes, symbol, StockID, mode, afterWait);
         conn.close();
-        emit q->DownloadComplete();
+        raiseEvent(&Plotvane::DownloadComplete);
     } catch (const rt::RuntimeError &) {
         removeDownloadedFile(quoteFile);
-        emit q->DownloadComplete();
+        raiseEvent(&Plotvane::DownloadComplete);
         return 0;
     } catch (const ControlDeleted &) {
         removeDownloadedFile(quoteFile);
@@ -116,7 +124,7 @@ qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, S
     }
 
     removeDownloadedFile(quoteFile);
-    emit q->DownloadComplete();
+    raiseEvent(&Plotvane::DownloadComplete);
     return 1;
 }
 

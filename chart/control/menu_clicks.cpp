@@ -1,5 +1,6 @@
 #include "menu_clicks.h"
 
+#include "chart/control/deletion_watch.h"
 #include "chart/control/host_access.h"
 #include "chart/control/plotvane_p.h"
 #include "chart/control/popup_menu_items.h"
@@ -19,10 +20,13 @@ void saveSetting(const QString &key, rt::Long value)
 }
 
 // A host need not have the combo box, nor one with a list index: the choice
-// then takes effect on the chart alone, and nothing is said.
+// then takes effect on the chart alone, and nothing is said. The host's slot
+// of the combo box may delete the control: the choice then ends there.
 void tellHost(Plotvane &c, const char *combo, int listIndex)
 {
+    const DeletionWatch watch(&c);
     rt::skipOnError([&] { setHostListIndex(&c, combo, listIndex); });
+    watch.leaveIfDeleted();
 }
 
 } // namespace
@@ -55,7 +59,9 @@ void connectPopupMenu(Plotvane &c)
     const auto on = [&c](const QString &name, std::function<void()> handler) {
         QAction *item = PlotvanePrivate::get(c).mnuPopup()->findChild<QAction *>(name);
         QObject::connect(item, &QAction::triggered, &c,
-                         [handler = std::move(handler)] { rt::endSilentlyOnError(handler); });
+                         [handler = std::move(handler)] {
+                             returnIfDeleted([&] { rt::endSilentlyOnError(handler); });
+                         });
     };
 
     const struct {

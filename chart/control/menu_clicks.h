@@ -21,7 +21,8 @@ void SwitchOverlay(Plotvane &c, rt::Integer ChartState::*overlay, int position);
 void ChoosePanelKind(Plotvane &c, bool top, rt::Integer kind);
 
 // Connects every item of the control's pop-up menu to its handler. A failure
-// ends the handler there, silently.
+// ends the handler there, silently, and so does the control's deletion by the
+// host's slot of its combo box.
 void connectPopupMenu(Plotvane &c);
 
 } // namespace chart::interact

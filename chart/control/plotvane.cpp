@@ -77,6 +77,7 @@ void PlotvanePrivate::startUp()
 
 Plotvane::~Plotvane()
 {
+    d_->releasePopupMenu();
     try {
         settings::SaveSetting(settings::appName(), QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
                               QString::number(d_->s_.BKGcolor));
@@ -170,8 +171,10 @@ QList<qint32> Plotvane::ArrayVolumeList() const { return toList<rt::Long, qint32
 
 ui::Answer PlotvanePrivate::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
 {
+    // The box belongs to the control: deleted while it is open, the control
+    // takes the box with it, and the member that showed it leaves at once.
     const DeletionWatch watch(q);
-    const ui::Answer answer = ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title);
+    const ui::Answer answer = ui::MsgBox(text, buttons, icon, title.isEmpty() ? kComponentTitle : title, q);
     watch.leaveIfDeleted();
     return answer;
 }

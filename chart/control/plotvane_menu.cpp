@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QThread>
 
 namespace chart {
 
@@ -55,6 +56,18 @@ void PlotvanePrivate::buildPopupMenu()
         for (const PanelMenuItem &item : kPanelMenuItems)
             addItem(m, panel + QLatin1String(item.suffix), QString::fromLatin1(item.caption));
     }
+}
+
+void PlotvanePrivate::releasePopupMenu()
+{
+    // A choice in the menu may reach a host slot that deletes the control (a
+    // combo box the choice sets), and Qt's menu goes on handling the key or
+    // the click of that choice after it. So while an event loop runs, the menu
+    // leaves the control and goes only once the loop has control again.
+    if (QThread::currentThread()->loopLevel() == 0)
+        return; // it goes with the control
+    mnuPopup_->setParent(nullptr, mnuPopup_->windowFlags());
+    mnuPopup_->deleteLater();
 }
 
 } // namespace chart

@@ -82,6 +82,8 @@ private:
     friend class Plotvane;
 
     void buildPopupMenu();
+    // Hands the pop-up menu over as the control goes (see plotvane_menu.cpp).
+    void releasePopupMenu();
     // Lets TimerBackward and TimerForward step the window at each tick.
     void connectScrollTimers();
     void stepBackward();
@@ -92,8 +94,8 @@ private:
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);
     // A message box with the control's default title when none is given. It
-    // lets window events run: a control deleted meanwhile leaves by
-    // ControlDeleted (deletion_watch.h).
+    // lets window events run: a control deleted meanwhile closes the box and
+    // leaves by ControlDeleted (deletion_watch.h).
     ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon,
                        const QString &title = QString());
 

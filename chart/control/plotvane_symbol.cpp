@@ -121,9 +121,10 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
         try {
             result = download(upper, id, StoreMode::Append);
         } catch (const ControlDeleted &) {
-            // The host deleted the control during the download, which then
-            // stored nothing: the new symbol's row goes all the same, on this
-            // call's own connection, and a failure there has nobody to reach.
+            // The host deleted the control during the download or in its slot
+            // of an event: the new symbol's row goes all the same when nothing
+            // was stored under it, on this call's own connection, and a
+            // failure there has nobody to reach.
             rt::skipOnError([&] { forgetIfEmpty(conn, id); });
             throw;
         }

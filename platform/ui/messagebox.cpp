@@ -25,9 +25,9 @@ void setMessageBoxes(MessageBoxes *boxes)
     ProcessWideBoxes::install(boxes);
 }
 
-Answer MsgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
+Answer MsgBox(const QString &text, Buttons buttons, Icon icon, const QString &title, QObject *owner)
 {
-    return messageBoxes().show(MessageRequest{text, buttons, icon, title});
+    return messageBoxes().show(MessageRequest{text, buttons, icon, title, owner});
 }
 
 } // namespace ui

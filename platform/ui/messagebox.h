@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class QObject;
+
 namespace ui {
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
@@ -16,6 +18,10 @@ struct MessageRequest {
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
     QString title;
+    // The object the box belongs to, if any: when it is destroyed while the
+    // box is open, the box closes at once, as if cancelled, so no box
+    // outlives what showed it.
+    QObject *owner = nullptr;
 };
 
 class MessageBoxes {
@@ -59,8 +65,8 @@ private:
 MessageBoxes &messageBoxes();
 void setMessageBoxes(MessageBoxes *boxes); // nullptr restores the Qt one
 
-// Shows a message box through messageBoxes().
+// Shows a message box through messageBoxes(); owner as in MessageRequest.
 Answer MsgBox(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-              const QString &title = QString());
+              const QString &title = QString(), QObject *owner = nullptr);
 
 } // namespace ui

@@ -50,6 +50,10 @@ Answer QtMessageBoxes::show(const MessageRequest &request)
     for (const Answer a : answers)
         box.addButton(standardButtonOf(a));
     box.setDefaultButton(standardButtonOf(answers.front()));
+    // Rejected rather than closed: a box without an escape button ignores
+    // the close, and nobody is left to answer it.
+    if (request.owner)
+        QObject::connect(request.owner, &QObject::destroyed, &box, &QDialog::reject);
     box.exec();
     // Closing the window or pressing Esc counts as the box's escape button
     // (Cancel, No, Abort or the only button); the last button stands in for

@@ -10,10 +10,12 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -59,8 +61,10 @@ protected:
         DownloadFixture::TearDown();
     }
 
-    // A fresh control in a window that the user closes soon after.
-    void makeControlInClosingWindow()
+    // A fresh control in a window that the user closes soon after, or, given
+    // the server that is slow to answer, once that server has the request (a
+    // busy machine may take longer than the wait before it to come there).
+    void makeControlInClosingWindow(const TestServer *slow = nullptr)
     {
         makeControl();
         control->setBKGcolor(255);
@@ -68,17 +72,37 @@ protected:
         host->show();
         window = host.release();
         alive = control;
-        QTimer::singleShot(kCloseAfterMs, window, &QWidget::close);
+        auto *user = new QTimer(window);
+        QObject::connect(user, &QTimer::timeout, window, [user, slow, w = window.data()] {
+            if (slow && slow->requests().isEmpty())
+                return;
+            user->stop();
+            w->close();
+        });
+        user->start(slow ? 10 : kCloseAfterMs);
+    }
+
+    // A fresh control whose host deletes it with `delete` in its own slot of
+    // the event.
+    void makeControlDeletedInSlotOf(void (chart::Plotvane::*event)())
+    {
+        makeControl();
+        control->setBKGcolor(255);
+        alive = control;
+        QObject::connect(control, event, host.get(), [this] { delete control; });
     }
 
     // The control was deleted in the wait, its destructor kept its colour,
-    // and the database is sound.
+    // and the database is sound: no price row without its symbol.
     void expectDeletedAndSound() const
     {
         EXPECT_TRUE(alive.isNull());
         EXPECT_EQ(settings::GetSetting(settings::appName(), "Settings", "BKGcolor"), "255");
         db::Connection c(db.path);
         EXPECT_EQ(c.query("PRAGMA integrity_check").text("integrity_check"), "ok");
+        EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Hist_Prices_t "
+                        "WHERE Stock_Info_ID NOT IN (SELECT ID FROM Stock_Info_t)"),
+                  0);
     }
 
     qint64 count(const QString &sql, const std::vector<db::Value> &params = {}) const
@@ -115,7 +139,7 @@ TEST_F(DeletedWhileWaitingTest, DownloadReturnsWithoutStoringWhenClosedDuringARe
         setSetting(k.historyHost, history.url(""));
         setSetting("YahooQuoteHost", quote.url(""));
         events.clear();
-        makeControlInClosingWindow();
+        makeControlInClosingWindow(k.historyDelay ? &history : &quote);
 
         EXPECT_EQ(control->Download("NEWCO", qint32(id)), 0);
 
@@ -216,4 +240,135 @@ TEST_F(DeletedWhileWaitingTest, OtherWaitsReturnOnceTheControlIsGone)
         expectDeletedAndSound();
         EXPECT_EQ(slowBoxes.shown.size(), k.boxesShown);
     }
+}
+
+// A host that deletes the control with `delete` in its own slot of an event
+// of Download: Download returns 0 to it at once and raises nothing more;
+// what was stored before the event stays, and no quote file is left.
+TEST_F(DeletedWhileWaitingTest, DownloadReturnsWhenTheHostDeletesTheControlInAnEventSlot)
+{
+    const struct {
+        const char *name;
+        void (chart::Plotvane::*event)();
+        QByteArray quote;
+        bool hostHasRevision;
+        const char *events;
+        qsizetype historyRequests;
+        qint64 rowsStored;
+    } cases[] = {
+        {"DownloadInitiated", &chart::Plotvane::DownloadInitiated, kNoQuote, true, "I", 0, 0},
+        {"DownloadComplete, rows stored", &chart::Plotvane::DownloadComplete, kNoQuote, true, "IC", 1, 2},
+        {"DownloadComplete, a quote too short", &chart::Plotvane::DownloadComplete, "\"X\",1.5\r\n", true, "IC", 1,
+         0},
+        {"DownloadComplete, no EXEversionRevision", &chart::Plotvane::DownloadComplete, kNoQuote, false, "C", 0, 0},
+    };
+    setSetting("Server", "0");
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        db = chart_test::QuoteDb::create();
+        const qint64 id = db.addSymbol("NEWCO", "New Co");
+        Service history(kGoogleHistory);
+        Service quote(k.quote);
+        use("GoogleFinanceHost", history);
+        use("YahooQuoteHost", quote);
+        events.clear();
+        makeControlDeletedInSlotOf(k.event);
+        if (!k.hostHasRevision)
+            host->setProperty("EXEversionRevision", QVariant());
+
+        EXPECT_EQ(control->Download("NEWCO", qint32(id)), 0);
+
+        expectDeletedAndSound();
+        EXPECT_EQ(events, k.events);
+        EXPECT_EQ(history.count(), k.historyRequests);
+        EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Hist_Prices_t"), k.rowsStored);
+        EXPECT_EQ(QDir(folder).entryList({"*.csv", "*.CSV"}), QStringList());
+    }
+}
+
+// The same host during Update and during the download that setting a missing
+// symbol starts: the member returns at once, touching nothing of the
+// control. Deleted as the download begins, nothing changes: Update keeps the
+// stored history and the missing symbol leaves nothing behind. Deleted when
+// the rows are in, they stay: Update's replacement, the new symbol with its
+// rows.
+TEST_F(DeletedWhileWaitingTest, MembersReturnWhenTheHostDeletesTheControlInADownloadEventSlot)
+{
+    const struct {
+        const char *name;
+        void (chart::Plotvane::*event)();
+        bool update; // else a missing symbol is set
+        qint64 symbols, rowsStored;
+    } cases[] = {
+        {"Update, DownloadInitiated", &chart::Plotvane::DownloadInitiated, true, 1, 5},
+        {"Update, DownloadComplete", &chart::Plotvane::DownloadComplete, true, 1, 2},
+        {"Symbol, DownloadInitiated", &chart::Plotvane::DownloadInitiated, false, 0, 0},
+        {"Symbol, DownloadComplete", &chart::Plotvane::DownloadComplete, false, 1, 2},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        db = chart_test::QuoteDb::create();
+        Service yahoo(kYahooHistory);
+        Service quote(kNoQuote);
+        use("YahooHistoryHost", yahoo);
+        use("YahooQuoteHost", quote);
+        makeControlDeletedInSlotOf(k.event);
+        boxes.shown.clear();
+        qint64 id = 0;
+        QStringList before;
+        if (k.update) {
+            id = db.addSymbol("BRK.B", "Berkshire");
+            db.addDays(id, 5, rt::dateSerial(2012, 6, 10));
+            before = rows(id);
+            control->setSymbol("BRK.B");
+            control->Update();
+        } else {
+            control->setSymbol("BRK.B");
+            EXPECT_EQ(boxes.shown.size(), 1u); // only the offer to download
+        }
+
+        expectDeletedAndSound();
+        EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Stock_Info_t"), k.symbols);
+        EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Hist_Prices_t"), k.rowsStored);
+        if (k.update && k.event == &chart::Plotvane::DownloadInitiated) {
+            EXPECT_EQ(rows(id), before);
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A host that deletes the control while "Missing Data" is open on the screen:
+// the box closes with the control, and setting the symbol returns to the
+// host then, storing nothing.
+TEST_F(DeletedWhileWaitingTest, MissingDataClosesWhenTheHostDeletesTheControl)
+{
+    ui::setMessageBoxes(nullptr); // the boxes the user sees
+    makeControl();
+    control->setBKGcolor(255);
+    alive = control;
+    QString openWhenDeleted;
+    QTimer::singleShot(50, host.get(), [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            openWhenDeleted = box->windowTitle();
+        delete control;
+    });
+    // A box still open long after is answered here, and the test fails.
+    bool answeredByTheTest = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            answeredByTheTest = true;
+            box->reject();
+        }
+    });
+    rescue.start(5000);
+
+    control->setSymbol("NewCo");
+
+    EXPECT_EQ(openWhenDeleted, "Missing Data");
+    EXPECT_FALSE(answeredByTheTest);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    expectDeletedAndSound();
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Stock_Info_t"), 0);
 }

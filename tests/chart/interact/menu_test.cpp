@@ -368,3 +368,54 @@ TEST_F(MouseFixture, ReleaseReturnsWhenTheWindowIsClosedWhileTheMenuIsOpen)
         c = nullptr;
     }
 }
+
+// A host whose slot of its combo box deletes the control with `delete`: the
+// choice that told the host ends there, whether triggered alone or chosen in
+// the open menu with the mouse or the keyboard, the release that opened the
+// menu returns, and the menu is gone once events have run.
+TEST_F(MouseFixture, ChoiceEndsWhenTheHostDeletesTheControlInItsComboSlot)
+{
+    enum class Way { Trigger, Click, ReturnKey };
+    const struct {
+        const char *item, *submenu, *combo;
+        Way way;
+    } cases[] = {
+        {"mnuPopupChartStyleHighLowClose", "mnuPopupChartStyle", "cbChartType", Way::Trigger},
+        {"mnuPopupPriceIndicatorsMA2", "mnuPopupPriceIndicators", "cbPriceIndicators", Way::Trigger},
+        {"mnuPopupBottomPanelMACD", "mnuPopupBottomPanel", "cbBottomPanel", Way::Trigger},
+        {"mnuPopupTopPanelRSI", "mnuPopupTopPanel", "cbTopPanel", Way::Click},
+        {"mnuPopupChartStyleStandard", "mnuPopupChartStyle", "cbChartType", Way::ReturnKey},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.item);
+        makeControl();
+        combo(k.combo)->setCurrentIndex(5); // every choice changes it
+        const QPointer<chart::Plotvane> control = c;
+        const QPointer<QMenu> menu = d().mnuPopup();
+        QObject::connect(combo(k.combo), &QComboBox::currentIndexChanged, host.get(), [this] { delete c; });
+        if (k.way == Way::Trigger) {
+            c->findChild<QAction *>(k.item)->trigger();
+        } else {
+            press(Qt::RightButton, {400, 100});
+            QTimer::singleShot(0, [&] {
+                ASSERT_EQ(QApplication::activePopupWidget(), menu);
+                menu->setActiveAction(menu->findChild<QAction *>(k.submenu));
+                QTest::keyClick(menu, Qt::Key_Right);
+                auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_TRUE(submenu);
+                QAction *item = submenu->findChild<QAction *>(k.item);
+                if (k.way == Way::Click) {
+                    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
+                } else {
+                    submenu->setActiveAction(item);
+                    QTest::keyPress(submenu, Qt::Key_Return); // the control is gone before the key's release
+                }
+            });
+            QTest::mouseRelease(pic(), Qt::RightButton, {}, {400, 100});
+        }
+        EXPECT_TRUE(control.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(menu.isNull());
+        c = nullptr;
+    }
+}

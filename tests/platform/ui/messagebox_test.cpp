@@ -3,6 +3,9 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -80,4 +83,38 @@ TEST(ConsoleMessageBoxes, PrintEachMessageAsOneLineAndTakeTheDefaultAnswer)
               "Missing Data: Database doesn't contain data for symbol: ZZZ Download data?\n");
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[1].text, "Retry?");
+}
+
+// A box whose owner is destroyed while it is open closes then and there, with
+// or without an escape button, and show() returns; the box is gone. (Boxes
+// still open later are answered by the test itself, which then fails.)
+TEST(QtMessageBoxes, CloseWhenTheirOwnerIsDestroyed)
+{
+    for (const Buttons buttons : {Buttons::OK, Buttons::OKCancel, Buttons::YesNo}) {
+        SCOPED_TRACE(int(buttons));
+        auto *owner = new QObject;
+        MessageRequest r = request("Download data?", buttons);
+        r.owner = owner;
+        bool openWhenDestroyed = false;
+        QTimer::singleShot(50, [&] {
+            openWhenDestroyed = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+            delete owner;
+        });
+        bool answeredByTheTest = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                answeredByTheTest = true;
+                box->reject();
+            }
+        });
+        rescue.start(5000);
+
+        QtMessageBoxes().show(r);
+
+        EXPECT_TRUE(openWhenDestroyed);
+        EXPECT_FALSE(answeredByTheTest);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
