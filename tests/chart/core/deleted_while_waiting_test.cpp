@@ -9,6 +9,7 @@
 #include "download_fixture.h"
 
 #include "platform/ui/messagebox.h"
+#include "tests/support/modal_box_rescue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -353,21 +354,12 @@ TEST_F(DeletedWhileWaitingTest, MissingDataClosesWhenTheHostDeletesTheControl)
         delete control;
     });
     // A box still open long after is answered here, and the test fails.
-    bool answeredByTheTest = false;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            answeredByTheTest = true;
-            box->reject();
-        }
-    });
-    rescue.start(5000);
+    const testenv::ModalBoxRescue rescue;
 
     control->setSymbol("NewCo");
 
     EXPECT_EQ(openWhenDeleted, "Missing Data");
-    EXPECT_FALSE(answeredByTheTest);
+    EXPECT_FALSE(rescue.answered());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     expectDeletedAndSound();
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Stock_Info_t"), 0);

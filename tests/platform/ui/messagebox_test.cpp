@@ -2,10 +2,12 @@
 // place of the dialogs the user sees.
 
 #include "platform/ui/messagebox.h"
+#include "tests/support/modal_box_rescue.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -100,21 +102,12 @@ TEST(QtMessageBoxes, CloseWhenTheirOwnerIsDestroyed)
             openWhenDestroyed = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
             delete owner;
         });
-        bool answeredByTheTest = false;
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        QObject::connect(&rescue, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                answeredByTheTest = true;
-                box->reject();
-            }
-        });
-        rescue.start(5000);
+        const testenv::ModalBoxRescue rescue;
 
         QtMessageBoxes().show(r);
 
         EXPECT_TRUE(openWhenDestroyed);
-        EXPECT_FALSE(answeredByTheTest);
+        EXPECT_FALSE(rescue.answered());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
