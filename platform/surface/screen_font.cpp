@@ -71,8 +71,21 @@ double ScreenFont::lineHeight(const Font &font)
 
 double ScreenFont::width(const Font &font, const QString &text)
 {
+    // Every redraw measures the same few ruler labels again, twice each (to
+    // choose their size, then to place them): shaping a text costs more than
+    // finding its width here. A font's width never changes, so a full table
+    // is simply started afresh.
+    constexpr qsizetype MaxKeptWidths = 4096;
+    QString key = text;
+    key += QChar(0x1F) + font.family + QChar(0x1F) + QString::number(font.size) + QChar(font.bold ? u'b' : u'r');
+    if (const auto kept = widths_.constFind(key); kept != widths_.cend())
+        return *kept;
     select(font);
-    return QFontMetricsF(qfont_).horizontalAdvance(text);
+    const double measured = QFontMetricsF(qfont_).horizontalAdvance(text);
+    if (widths_.size() >= MaxKeptWidths)
+        widths_.clear();
+    widths_.insert(key, measured);
+    return measured;
 }
 
 } // namespace surface

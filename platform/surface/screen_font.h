@@ -6,6 +6,7 @@
 #include "platform/surface/surface.h"
 
 #include <QFont>
+#include <QHash>
 
 namespace surface {
 
@@ -27,6 +28,7 @@ private:
     QFont qfont_;
     double ascent_ = 0;
     double lineHeight_ = 0;
+    QHash<QString, double> widths_; // by text and font
 };
 
 } // namespace surface
