@@ -144,9 +144,9 @@ QString nothingStoredEntry(const QString &FileName, const QString &warnings)
 {
     if (warnings.isEmpty())
         return wizardshared::logParserError(
-            FileName, QStringLiteral("No line is left after the lines to skip, so nothing was imported."));
+            FileName, QStringLiteral("No line is left after the lines to skip; nothing in the database changed."));
     return wizardshared::logParserErrorWithWarnings(
-        FileName, QStringLiteral("No line could be stored, so nothing was imported:"), warnings);
+        FileName, QStringLiteral("No line could be stored; nothing in the database changed:"), warnings);
 }
 
 void importSteps(const QString &FileName, clsImportSettings &Settings, const QString &Directory)

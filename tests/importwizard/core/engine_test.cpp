@@ -269,17 +269,17 @@ TEST_F(EngineTest, AFileThatStoresNoLineIsNoImportAndChangesNothing)
     for (const Answer answer : {Answer::Overwrite, Answer::OverwriteAll}) {
         prompt.answers = {answer, answer, answer};
         run({"ALL.csv", "DROP.csv", "ALPHA.csv", "DENEW.csv"});
-        EXPECT_EQ(gLog, "ALL.csv - parser error. No line is left after the lines to skip, so nothing was imported.\r\n"
-                        "DROP.csv - parser error. No line could be stored, so nothing was imported:\r\n"
+        EXPECT_EQ(gLog, "ALL.csv - parser error. No line is left after the lines to skip; nothing in the database changed.\r\n"
+                        "DROP.csv - parser error. No line could be stored; nothing in the database changed:\r\n"
                         "No data for field 'Volume' for date 01/02/2008\r\n"
                         "No data for field 'Close' for date 01/03/2008\r\n"
-                        "ALPHA.csv - parser error. No line could be stored, so nothing was imported:\r\n"
+                        "ALPHA.csv - parser error. No line could be stored; nothing in the database changed:\r\n"
                         "Not numeric data in field 'Open' for date 01/01/2008\r\n"
                         "Not numeric data in field 'Open' for date 01/02/2008\r\n"
                         "Not numeric data in field 'Open' for date 01/03/2008\r\n"
                         "Not numeric data in field 'Open' for date 01/04/2008\r\n"
                         "Not numeric data in field 'Open' for date 01/05/2008\r\n"
-                        "DENEW.csv - parser error. No line could be stored, so nothing was imported:\r\n"
+                        "DENEW.csv - parser error. No line could be stored; nothing in the database changed:\r\n"
                         "Not numeric data in field 'Open' for date 01/01/2008\r\n"
                         "Not numeric data in field 'High' for date 01/01/2008\r\n"
                         "Not numeric data in field 'Low' for date 01/01/2008\r\n"
