@@ -6,6 +6,7 @@
 // went on.
 
 #include "panel_fixture.h"
+#include "tests/chart/support/drawn_part.h"
 
 #include <algorithm>
 
@@ -48,22 +49,7 @@ const Kind kKinds[] = {
     {"volume", PanelVolume, {{&Colors::TECHVolumeColor, 80}}, true},
 };
 
-// What one operation puts on the picture, without the state it found there.
-std::string drawnPart(const surface::Record &r)
-{
-    const bool text = r.kind == surface::RecordKind::Print;
-    return QStringLiteral("%1 %2 %3 %4 %5 colour %6 style %7 width %8 '%9'")
-        .arg(surface::kindName(r.kind))
-        .arg(text ? r.state.currentX : r.x1)
-        .arg(text ? r.state.currentY : r.y1)
-        .arg(r.x2)
-        .arg(r.y2)
-        .arg(r.color)
-        .arg(int(r.state.drawStyle))
-        .arg(r.state.drawWidth)
-        .arg(r.text)
-        .toStdString();
-}
+using charttest::drawnPart;
 
 class PanelLineEnds : public PanelTest {
 protected:

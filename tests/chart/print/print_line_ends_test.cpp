@@ -5,6 +5,7 @@
 // those days prints as if the history went on.
 
 #include "print_panel_fixture.h"
+#include "tests/chart/support/drawn_part.h"
 
 #include "chart/draw/indicator_panel.h"
 #include "chart/print/print_colors.h"
@@ -46,22 +47,7 @@ const Kind kKinds[] = {
     {"volume", PanelVolume, {{Colors::Volume, 80}}, true},
 };
 
-// What one operation puts on the picture, without the state it found there.
-std::string drawnPart(const surface::Record &r)
-{
-    const bool text = r.kind == surface::RecordKind::Print;
-    return QStringLiteral("%1 %2 %3 %4 %5 colour %6 style %7 width %8 '%9'")
-        .arg(surface::kindName(r.kind))
-        .arg(text ? r.state.currentX : r.x1)
-        .arg(text ? r.state.currentY : r.y1)
-        .arg(r.x2)
-        .arg(r.y2)
-        .arg(r.color)
-        .arg(int(r.state.drawStyle))
-        .arg(r.state.drawWidth)
-        .arg(r.text)
-        .toStdString();
-}
+using charttest::drawnPart;
 
 class PrintLineEnds : public PrintPanelTest {
 protected:
