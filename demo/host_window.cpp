@@ -70,7 +70,7 @@ HostWindow::HostWindow(const QString &databasePath)
     addButton(buttons, "Zoom out", "ZoomOut");
     addButton(buttons, "Print", "DoPrint");
     addButton(buttons, "Capture", "Capture");
-    addButton(buttons, "Update", "Update");
+    addButton(buttons, "Update", [this] { updateData(); });
     addButton(buttons, "Remove data", [this] { removeData(); });
     layout->addLayout(buttons);
     setCentralWidget(central);
@@ -140,13 +140,33 @@ bool HostWindow::showSymbol(const QString &symbol)
     return true;
 }
 
+void HostWindow::setChartStyle(int style)
+{
+    chart_->setChartType(style);
+    cbChartType_->setCurrentIndex(style);
+}
+
+bool HostWindow::symbolShown()
+{
+    if (!chart_->Symbol().isEmpty() && chart_->ID() != 0)
+        return true;
+    statusBar()->showMessage(QStringLiteral("No symbol is shown."));
+    return false;
+}
+
+void HostWindow::updateData()
+{
+    if (!symbolShown())
+        return;
+    statusBar()->clearMessage();
+    callMember("Update");
+}
+
 void HostWindow::removeData()
 {
-    const QString symbol = chart_->Symbol();
-    if (symbol.isEmpty() || chart_->ID() == 0) {
-        statusBar()->showMessage(QStringLiteral("No symbol is shown."));
+    if (!symbolShown())
         return;
-    }
+    const QString symbol = chart_->Symbol();
     const auto answer = QMessageBox::question(
         this, QStringLiteral("Remove data"),
         QStringLiteral("Delete the whole stored history of %1 from the database?").arg(symbol),

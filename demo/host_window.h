@@ -27,6 +27,10 @@ public:
     // asking the control, which would offer to download it. Returns whether
     // the symbol was handed to the control.
     bool showSymbol(const QString &symbol);
+    // Draws the chart in style (0 to 2) from now on, the style box with it.
+    void setChartStyle(int style);
+    // Fetches the shown symbol's history again.
+    void updateData();
     // Asks before deleting the shown symbol's stored history; on Yes deletes
     // it and clears the chart down to its empty frame.
     void removeData();
@@ -35,6 +39,9 @@ private:
     void addButton(class QBoxLayout *row, const QString &caption, const char *member);
     void addButton(class QBoxLayout *row, const QString &caption, std::function<void()> onClick);
     void callMember(const char *member);
+    // Whether the control shows a symbol; when it shows none, says so in the
+    // status bar, so that a button for the shown symbol never asks the control.
+    bool symbolShown();
 
     chart::Plotvane *chart_ = nullptr;
     QLineEdit *symbolBox_ = nullptr;

@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     window.resize(1000, 760);
     window.show();
     if (chartStyle >= 0)
-        window.chart()->setChartType(chartStyle);
+        window.setChartStyle(chartStyle);
     const bool shown = window.showSymbol(parser.value("symbol"));
 
     if (parser.isSet("capture")) {

@@ -92,7 +92,7 @@ qint16 PlotvanePrivate::download(const QString &ticker_symbol, qint32 StockID, S
     }
     raiseEvent(&Plotvane::DownloadInitiated);
 
-    QString symbol = ticker_symbol;
+    QString symbol = ticker_symbol.trimmed(); // blanks around a ticker are no part of it
     QString quoteFile; // the downloaded file, once it is written
     try {
         const rt::DateValue now = downloadNow();

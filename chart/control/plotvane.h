@@ -82,8 +82,10 @@ public:
 
     // --- plain properties ---
     QString Symbol() const;
-    // Loads the symbol and draws it. A set that stops before the symbol's days
-    // are loaded leaves Symbol, ID and CompanyName naming the days shown.
+    // Loads the symbol and draws it. Blanks around the text are no part of the
+    // symbol (Symbol then reads the text without them), and a blank text
+    // changes nothing. A set that stops before the symbol's days are loaded
+    // leaves Symbol, ID and CompanyName naming the days shown.
     void setSymbol(const QString &s);
     QString DataBasePath() const;
     void setDataBasePath(const QString &v);
@@ -140,17 +142,22 @@ public:
     // redraws the chart.
     Q_INVOKABLE void GoOneDayBackward();
     Q_INVOKABLE void GoOneDayForward();
+    // Adds the ticker (blanks around it dropped, stored in capitals) to
+    // Stock_Info_t under CompanyName, or an index's own name, and returns its ID.
     Q_INVOKABLE qint32 AddSymbol(const QString &ticker_symbol);
-    // Fetches the symbol's history and current quote from the web services and
-    // appends them under StockID: 1 when stored, 5 when the service has no
-    // data for the symbol, 0 when the download did not complete (as under a
-    // StockID that no symbol of Stock_Info_t has: nothing is stored then).
+    // Fetches the history of the ticker (blanks around it dropped) and its
+    // current quote from the web services and appends them under StockID: 1
+    // when stored, 5 when the service has no data for the symbol, 0 when the
+    // download did not complete (as under a StockID that no symbol of
+    // Stock_Info_t has: nothing is stored then).
     Q_INVOKABLE qint16 Download(const QString &ticker_symbol, qint32 StockID);
     Q_INVOKABLE void DrawChart(qint16 start_index, qint16 end_index);
     Q_INVOKABLE void Refresh();
     // One day less or more at each end of the window; each redraws the chart.
     Q_INVOKABLE void ZoomIn();
     Q_INVOKABLE void ZoomOut();
+    // Replaces the shown symbol's stored history by a fresh download and
+    // reloads it; a control that shows no symbol does nothing.
     Q_INVOKABLE void Update();
     // Deletes the stored prices under ID. When they are the days shown, the
     // control holds none of them any more (the window becomes 0..0); the

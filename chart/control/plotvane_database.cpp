@@ -54,13 +54,24 @@ qint32 Plotvane::AddSymbol(const QString &ticker_symbol)
 
 qint32 PlotvanePrivate::AddSymbol(const QString &ticker_symbol)
 {
-    const QString indexName = indexCompanyName(ticker_symbol);
+    const QString ticker = ticker_symbol.trimmed();
+    const QString indexName = indexCompanyName(ticker);
     if (!indexName.isEmpty())
         s_.CompanyName = indexName;
+    return insertSymbol(ticker, s_.CompanyName);
+}
 
+QString PlotvanePrivate::ownCompanyName(const QString &ticker)
+{
+    const QString indexName = indexCompanyName(ticker);
+    return indexName.isEmpty() ? db::storedSymbol(ticker) : indexName;
+}
+
+qint32 PlotvanePrivate::insertSymbol(const QString &ticker, const QString &companyName)
+{
     db::Connection conn(s_.DataBasePath);
     conn.execute(QStringLiteral("INSERT INTO Stock_Info_t (Symbol, Exchange, CompanyName) VALUES (?, ?, ?)"),
-                 {db::storedSymbol(ticker_symbol), QStringLiteral("N/A"), s_.CompanyName});
+                 {db::storedSymbol(ticker), QStringLiteral("N/A"), companyName});
     db::Recordset max = conn.query(QStringLiteral("SELECT MAX(ID) AS MaxStockID FROM Stock_Info_t"));
     // No row, or no value to read back (the row was not kept): no ID.
     const QString field = QStringLiteral("MaxStockID");
@@ -77,6 +88,9 @@ void Plotvane::Update()
 
 void PlotvanePrivate::Update()
 {
+    // A control that shows no symbol has nothing to fetch again.
+    if (s_.Symbol.isEmpty())
+        return;
     const ui::WaitCursor wait;
     q->UpdateFix2();
     // The old rows go in the same transaction that stores the new ones, which

@@ -89,6 +89,12 @@ private:
     void stepBackward();
     void stepForward();
     void startUp();
+    // Inserts a Stock_Info_t row for ticker (stored in capitals) named
+    // companyName; returns its new ID, 0 when none can be read back.
+    qint32 insertSymbol(const QString &ticker, const QString &companyName);
+    // The company name of a symbol that setting Symbol adds: an index's own
+    // name, else the ticker in capitals, never the name of the symbol shown.
+    static QString ownCompanyName(const QString &ticker);
     // Download, storing the rows as mode says.
     qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
     // "Historical quotes for symbol [symbol] are not available".

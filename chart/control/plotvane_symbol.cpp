@@ -10,8 +10,6 @@
 #include "platform/db/symbols.h"
 #include "platform/runtime/errors.h"
 
-#include <QScopeGuard>
-
 namespace chart {
 
 namespace {
@@ -83,8 +81,13 @@ void Plotvane::setSymbol(const QString &symbol)
     returnIfDeleted([&] { withHostErrors([&] { d_->setSymbol(symbol); }); });
 }
 
-void PlotvanePrivate::setSymbol(const QString &symbol)
+void PlotvanePrivate::setSymbol(const QString &text)
 {
+    // Blanks around the symbol are no part of it, and a blank text names no
+    // symbol: it is neither looked up nor offered for download.
+    const QString symbol = text.trimmed();
+    if (symbol.isEmpty())
+        return;
     // Symbol, ID and CompanyName name the symbol whose days the control
     // holds: they take the new symbol's values together with its days. A set
     // that stops before (an answer, a download without data, a symbol without
@@ -106,13 +109,8 @@ void PlotvanePrivate::setSymbol(const QString &symbol)
             ui::Buttons::OKCancel, ui::Icon::Information, QStringLiteral("Missing Data"));
         if (answer != ui::Answer::OK)
             return;
-        {
-            // The new row takes the company name shown, or an index's own
-            // name, which the symbol keeps once its days are loaded.
-            const auto keepShownName = qScopeGuard([this, shown = s_.CompanyName] { s_.CompanyName = shown; });
-            id = AddSymbol(upper);
-            companyName = s_.CompanyName;
-        }
+        companyName = ownCompanyName(upper);
+        id = insertSymbol(upper, companyName);
         if (id == 0) {
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;

@@ -1,6 +1,7 @@
-// The demo host's symbol box and its "Remove data" button, used as a person
-// would: a blank symbol never reaches the control, and the stored history is
-// deleted only after the person said Yes.
+// The demo host's symbol box and its "Update" and "Remove data" buttons, used
+// as a person would: a blank symbol never reaches the control, neither button
+// asks it anything while no symbol is shown, and the stored history is deleted
+// only after the person said Yes.
 
 #include "demo/host_window.h"
 #include "platform/db/database.h"
@@ -78,6 +79,24 @@ TEST(DemoHost, BlankSymbolIsRefusedWithoutAskingTheControl)
         EXPECT_EQ(host.chart()->Symbol(), "QMK") << "typed '" << typed.toStdString() << "'";
         EXPECT_EQ(host.statusBar()->currentMessage(), "Type a symbol first.");
     }
+}
+
+TEST(DemoHost, UpdateAndRemoveDataWithNoSymbolShownSaySoWithoutAsking)
+{
+    testenv::freshSettingsStore();
+    const auto db = chart_test::QuoteDb::create();
+    HostWindow host(db.path);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const char *caption : {"Update", "Remove data"}) {
+        QPushButton *b = button(host, caption);
+        ASSERT_NE(b, nullptr) << caption;
+        host.statusBar()->clearMessage();
+        EXPECT_EQ(clickAndAnswer(b, QMessageBox::Ok), "") << caption;
+        EXPECT_EQ(host.statusBar()->currentMessage(), "No symbol is shown.") << caption;
+    }
+    db::Connection conn(db.path);
+    EXPECT_TRUE(conn.query(QStringLiteral("SELECT ID FROM Stock_Info_t")).eof());
 }
 
 TEST(DemoHost, RemoveDataAsksFirstAndClearsTheChartOnYes)

@@ -46,3 +46,19 @@ TEST(DemoHostCombos, FollowTheMenuAndDriveTheControl)
     pick("cbPriceIndicators", Qt::Key_Up); // Bollinger Bands, off at start
     EXPECT_EQ(c->BollingerBands(), -1);
 }
+
+// A chart started in another style than the control's own shows it in the
+// style box too.
+TEST(DemoHostCombos, StyleBoxFollowsTheStyleTheChartStartsIn)
+{
+    testenv::freshSettingsStore();
+    const auto db = chart_test::QuoteDb::create();
+    HostWindow host(db.path);
+    const auto *styleBox = host.findChild<QComboBox *>("cbChartType");
+    EXPECT_EQ(styleBox->currentText(), "Candlestick");
+    for (const auto &[style, shown] : {std::pair{0, "Standard"}, {1, "High/Low/Close"}, {2, "Candlestick"}}) {
+        host.setChartStyle(style);
+        EXPECT_EQ(host.chart()->ChartType(), style);
+        EXPECT_EQ(styleBox->currentText(), shown);
+    }
+}

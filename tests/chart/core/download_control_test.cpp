@@ -425,3 +425,119 @@ TEST_F(DownloadControlTest, NoPricesAreStoredUnderAKeyNoSymbolHas)
     EXPECT_EQ(control->Download("BRK.B", qint32(id)), 1);
     EXPECT_EQ(rows(id).size(), 7); // the quote's day and the day before it
 }
+
+namespace {
+
+// The first days of the bundled GOOG quotes as a Google Finance reply.
+QByteArray shortGoogleReply()
+{
+    const std::vector<QuoteLine> goog = googQuotes();
+    return googleReplyOf({goog.begin(), goog.begin() + 3});
+}
+
+// "Symbol|CompanyName" of every row of Stock_Info_t, in the order added.
+QString storedSymbols(const QString &dbPath)
+{
+    db::Connection c(dbPath);
+    db::Recordset r = c.query("SELECT Symbol, CompanyName FROM Stock_Info_t ORDER BY ID");
+    QStringList out;
+    for (; !r.eof(); r.moveNext())
+        out << r.text("Symbol") + "|" + r.text("CompanyName");
+    return out.join(", ");
+}
+
+} // namespace
+
+// A symbol added by setting Symbol is named by its own ticker, never by the
+// company shown before; an index keeps its own name.
+TEST_F(DownloadControlTest, ASymbolAddedBySettingSymbolIsNamedByItsOwnTicker)
+{
+    const qint64 goog = db.addSymbol("GOOG", "Google Inc.");
+    db.addDays(goog, 300, rt::dateSerial(2012, 6, 14), 400);
+    setSetting("Server", "0");
+    Service google(shortGoogleReply());
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", *quote_);
+    control->setSymbol("GOOG");
+
+    control->setSymbol("ibm");
+
+    EXPECT_EQ(control->Symbol(), "ibm");
+    EXPECT_EQ(control->CompanyName(), "IBM");
+    EXPECT_EQ(control->EndingIndexLimit(), 3);
+    EXPECT_EQ(headingAfterRefresh(*control), "[ibm] IBM");
+    EXPECT_EQ(storedSymbols(db.path), "GOOG|Google Inc., IBM|IBM");
+}
+
+// Blanks around a symbol are no part of it; a blank symbol asks nothing,
+// adds no row, fetches nothing and leaves the control as it was.
+TEST_F(DownloadControlTest, BlanksAroundASymbolAreNoPartOfIt)
+{
+    const qint64 msft = db.addSymbol("MSFT", "Microsoft");
+    db.addDays(msft, 65, rt::dateSerial(2012, 6, 14));
+    setSetting("Server", "0");
+    Service google(shortGoogleReply());
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", *quote_);
+    const auto requests = [&] { return google.count() + quote_->count(); };
+
+    struct Case {
+        const char *typed;
+        QStringList asked;
+        qsizetype requests;
+        const char *symbol; // what the control names afterwards
+        const char *company;
+        int days;
+        const char *stored;
+    };
+    const QString offerGoog = "Database doesn't contain data for symbol: GOOG\rDownload data?";
+    const Case cases[] = {
+        {" msft ", {}, 0, "msft", "Microsoft", 65, "MSFT|Microsoft"},
+        {"\tGOOG ", {offerGoog}, 2, "GOOG", "GOOG", 3, "MSFT|Microsoft, GOOG|GOOG"},
+        {"", {}, 0, "GOOG", "GOOG", 3, "MSFT|Microsoft, GOOG|GOOG"},
+        {"  ", {}, 0, "GOOG", "GOOG", 3, "MSFT|Microsoft, GOOG|GOOG"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QString("typed '%1'").arg(k.typed).toStdString());
+        boxes.shown.clear();
+        const qsizetype requestsBefore = requests();
+        control->setSymbol(k.typed);
+
+        QStringList asked;
+        for (const auto &shown : boxes.shown)
+            asked << shown.text;
+        EXPECT_EQ(asked, k.asked);
+        EXPECT_EQ(requests() - requestsBefore, k.requests);
+        EXPECT_EQ(control->Symbol(), k.symbol);
+        EXPECT_EQ(control->CompanyName(), k.company);
+        EXPECT_EQ(control->EndingIndexLimit(), k.days);
+        EXPECT_EQ(storedSymbols(db.path), k.stored);
+    }
+    EXPECT_TRUE(google.path().startsWith("/finance/historical?q=GOOG&")) << google.path().toStdString();
+
+    // AddSymbol and Download drop the blanks too.
+    const qint32 ibm = control->AddSymbol(" IBM\t");
+    EXPECT_TRUE(storedSymbols(db.path).endsWith(", IBM|GOOG")) << storedSymbols(db.path).toStdString();
+    EXPECT_EQ(control->Download("\tIBM ", ibm), 1);
+    EXPECT_TRUE(google.path(1).startsWith("/finance/historical?q=IBM&")) << google.path(1).toStdString();
+    EXPECT_EQ(rows(ibm).size(), 3);
+}
+
+// Update on a control that shows no symbol asks nothing, adds no row and
+// fetches nothing.
+TEST_F(DownloadControlTest, UpdateWithNoSymbolShownDoesNothing)
+{
+    setSetting("Server", "0");
+    Service google(shortGoogleReply());
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", *quote_);
+
+    control->Update();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(events, "");
+    EXPECT_EQ(google.count() + quote_->count(), 0);
+    EXPECT_EQ(storedSymbols(db.path), "");
+    EXPECT_EQ(control->Symbol(), "");
+    EXPECT_TRUE(static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface()).records().empty());
+}
