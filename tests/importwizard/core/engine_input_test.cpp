@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -33,6 +34,37 @@ TEST_F(EngineTest, FilesThatAreNoQuoteTextGetAnEntryAndTouchNothing)
     EXPECT_EQ(symbols(), QStringList({"BIN", "GOOD"}));
     EXPECT_EQ(id, 1);
     EXPECT_FALSE(exists("schema.ini"));
+}
+
+// text (ASCII) saved as UTF-16, as spreadsheet programs save "Unicode text".
+QByteArray utf16(const QByteArray &text, QStringConverter::Encoding order, bool mark)
+{
+    QStringEncoder encode(order);
+    const QByteArray bytes = encode(QString::fromLatin1(text));
+    if (!mark)
+        return bytes;
+    return (order == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + bytes;
+}
+
+TEST_F(EngineTest, AUtf16FileIsNamedAsSuchAndStoresNothing)
+{
+    storeSymbol("LE", 2);
+    const QStringList before = tables();
+    const QByteArray lines = quoteLines(2);
+    write("LE.csv", utf16(lines, QStringConverter::Utf16LE, true));
+    write("BE.csv", utf16(lines, QStringConverter::Utf16BE, true));
+    write("NOMARK.csv", utf16(lines, QStringConverter::Utf16LE, false));
+    write("NOMARKBE.csv", utf16(lines, QStringConverter::Utf16BE, false));
+    prompt.answers = {Answer::Overwrite};
+    run({"LE.csv", "BE.csv", "NOMARK.csv", "NOMARKBE.csv"});
+
+    QString expected;
+    for (const char *file : {"LE.csv", "BE.csv", "NOMARK.csv", "NOMARKBE.csv"})
+        expected += QString::fromLatin1(file) + " - parser error. The file " + QDir(folder).filePath(file) +
+                    " is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI.\r\n";
+    EXPECT_EQ(gLog, expected);
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_EQ(tables(), before);
 }
 
 long peakKb()
