@@ -129,8 +129,8 @@ TEST_F(EngineTest, TheFolderOfTheFilesIsOnlyRead)
     QFile::setPermissions(folder, writable);
 
     EXPECT_EQ(gLog, "RO.csv - imported successfully\r\n"
-                    "Data structure of file MIS.csv mismatch data structure you choose. The file has 2 columns to "
-                    "import, the settings describe 6.\r\n"
+                    "Data structure of file MIS.csv mismatch data structure you choose. The file has 2 columns, "
+                    "the settings page describes 6 (Column #1 to Column #6).\r\n"
                     "SKP.csv - skipped\r\n"
                     "BAD.csv - parser error. Date Format in file BAD.csv is mismatched to the date chosen date "
                     "format.\r\n");
