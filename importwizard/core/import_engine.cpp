@@ -159,6 +159,16 @@ QString structureMismatchEntry(const QString &FileName, int fileColumns, int pag
            QStringLiteral(" mismatch data structure you choose. ") + counts + kCrLf;
 }
 
+// The warning lines of the symbols the user answered with Skip, in the order
+// asked: their stored prices stay as they were.
+QString skippedSymbolWarnings(const QStringList &skipped)
+{
+    QString lines;
+    for (const QString &symbol : skipped)
+        lines += QStringLiteral("Skipped symbol '") + symbol + QStringLiteral("': its stored prices were kept") + kCrLf;
+    return lines;
+}
+
 // Why a file stored no line: every line it had left was dropped for its
 // warnings, or the lines to skip left none.
 QString nothingStoredEntry(const QString &FileName, const QString &warnings)
@@ -218,8 +228,9 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     });
 
     gTextRs.reset();
-    if (!Settings.Comment.isEmpty())
-        gLog += wizardshared::logImportedWithWarnings(FileName, Settings.Comment);
+    const QString warnings = skippedSymbolWarnings(choices.kept()) + Settings.Comment;
+    if (!warnings.isEmpty())
+        gLog += wizardshared::logImportedWithWarnings(FileName, warnings);
     else
         gLog += wizardshared::logImportedSuccessfully(FileName);
 }

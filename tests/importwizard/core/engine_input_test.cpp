@@ -237,7 +237,8 @@ TEST_F(DataSymbolsTest, EachStoredSymbolIsAskedAboutByItsOwnNameBeforeAnythingIs
                             "Aaa,02/02/2008,1,2,0.5,9,10\r\n");
     prompt.answers = {Answer::Overwrite, Answer::Skip};
     run({"mixed.txt"});
-    EXPECT_EQ(gLog, "mixed.txt - imported successfully\r\n");
+    EXPECT_EQ(gLog, "mixed.txt - imported with warnings:\r\n"
+                    "Skipped symbol 'BBB': its stored prices were kept\r\n");
     EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB"})); // ccc is new: not asked
     EXPECT_EQ(prices("AAA"), std::vector<PriceRow>({{"2008-02-01", 3, 4}, {"2008-02-02", 9, 10}}));
     EXPECT_EQ(prices("BBB"), bbb);
@@ -252,6 +253,28 @@ TEST_F(DataSymbolsTest, EachStoredSymbolIsAskedAboutByItsOwnNameBeforeAnythingIs
     EXPECT_EQ(gLog, "mixed.txt - skipped\r\n");
     EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB", "ccc"}));
     EXPECT_EQ(tables(), before);
+}
+
+TEST_F(DataSymbolsTest, EachSkippedSymbolIsNamedInTheFilesEntryBeforeTheLinesWarnings)
+{
+    storeSymbol("GOOG", 3);
+    storeSymbol("MSFT", 3);
+    storeSymbol("IBM", 3);
+    const auto msft = prices("MSFT");
+    const auto ibm = prices("IBM");
+    writeLines("MIX.txt", "GOOG,02/01/2008,1,2,0.5,3,4\r\n"
+                          "MSFT,02/01/2008,1,2,0.5,5,6\r\n"
+                          "IBM,02/01/2008,1,2,0.5,7,8\r\n"
+                          "GOOG,02/04/2008,1,2,0.5,9,\r\n");
+    prompt.answers = {Answer::Overwrite, Answer::Skip, Answer::Close};
+    run({"MIX.txt"});
+    EXPECT_EQ(gLog, "MIX.txt - imported with warnings:\r\n"
+                    "Skipped symbol 'MSFT': its stored prices were kept\r\n"
+                    "Skipped symbol 'IBM': its stored prices were kept\r\n"
+                    "No data for field 'Volume' for date 02/04/2008\r\n");
+    EXPECT_EQ(prices("GOOG"), std::vector<PriceRow>({{"2008-02-01", 3, 4}}));
+    EXPECT_EQ(prices("MSFT"), msft);
+    EXPECT_EQ(prices("IBM"), ibm);
 }
 
 TEST_F(DataSymbolsTest, ATwoSymbolFileImportedAgainKeepsOneRowPerSymbolAndDay)
