@@ -106,14 +106,16 @@ TEST_F(HistloadTest, SampleViewShowsAtMostThirteenLinesNothingForAnUnreadableFil
     QByteArray twenty;
     for (int i = 1; i <= 20; ++i)
         twenty += QByteArray::number(i) + "\r\n";
-    chooseFiles({writeFile(folder, QStringLiteral("long.csv"), twenty), QDir(folder).filePath(QStringLiteral("gone.csv")),
+    chooseFiles({writeFile(folder, QStringLiteral("long.csv"), twenty),
+                 QDir(folder).filePath(QStringLiteral("gone.csv")),
                  writeFile(folder, QStringLiteral("wide.csv"), QByteArray("\xff\xfe" "1\0\r\0\n\0", 8))});
     EXPECT_EQ(page2().lstSample->count(), 13);
     pick(page2().cbListFiles, 1);
     EXPECT_EQ(page2().lstSample->count(), 0);
     pick(page2().cbListFiles, 2);
     EXPECT_EQ(entriesOf(page2().lstSample),
-              QStringList{"The file wide.csv is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI."});
+              QStringList{"The file wide.csv is UTF-16 text, which the import does not read: save it as UTF-8 or "
+                          "ANSI."});
     EXPECT_TRUE(boxes.shown.empty());
 }
 
