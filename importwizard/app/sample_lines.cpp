@@ -1,8 +1,10 @@
 #include "sample_lines.h"
 
 #include "platform/texttable/text_decoder.h"
+#include "platform/texttable/utf16_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace importwizard {
 
@@ -12,6 +14,9 @@ QStringList readSampleLines(const QString &path, int maxLines)
     QFile file(path);
     if (maxLines <= 0 || !file.open(QIODevice::ReadOnly))
         return lines;
+    // Its bytes would show as characters with gaps: the import refuses it.
+    if (texttable::isUtf16Text(file))
+        return {texttable::utf16TextRefusal(QFileInfo(path).fileName())};
     QStringDecoder decoder = texttable::textDecoderFor(file, "windows-1252");
     QByteArray line;
     bool afterCR = false; // an LF right after a CR ends nothing more

@@ -54,14 +54,26 @@ void skipLines(ImportSource &source, rt::Integer count)
         source.moveNext();
 }
 
+// The columns of a line, for the structure check (ImportSource::columnCount)
+// and as a user counts them (ImportSource::fieldCount).
+struct LineColumns {
+    int imported = 0;
+    int all = 0;
+};
+
+LineColumns columnsOf(const ImportSource &source, const clsImportSettings &Settings)
+{
+    return {source.columnCount(Settings), source.fieldCount()};
+}
+
 // The columns of the first line the import reads, the first one after the
 // lines to skip (a title line above a header line is no quote line); of the
 // file's first line when none is left after them. Leaves source on that line.
-int importedColumnCount(ImportSource &source, const clsImportSettings &Settings)
+LineColumns importedLineColumns(ImportSource &source, const clsImportSettings &Settings)
 {
-    const int first = source.columnCount(Settings);
+    const LineColumns first = columnsOf(source, Settings);
     skipLines(source, Settings.SkipFirstLines);
-    return source.eof() ? first : source.columnCount(Settings);
+    return source.eof() ? first : columnsOf(source, Settings);
 }
 
 // The symbols whose stored prices the file may replace: the one of the file
@@ -126,16 +138,35 @@ int storeLines(const QString &FileName, clsImportSettings &Settings, OverwriteCh
     return stored;
 }
 
-// The fixed sentence, then the counts the check compared.
-QString structureMismatchEntry(const QString &FileName, int fileColumns, int settingsColumns)
+// The fixed sentence, then the columns as a user counts them: the fields of
+// the file's line that the check read, and the page's columns up to its last
+// one not on "Skip" (clsImportSettings::PageColumns).
+QString structureMismatchEntry(const QString &FileName, int fileColumns, int pageColumns)
 {
+    const QString file = fileColumns == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(fileColumns);
+    const QString page = pageColumns == 1
+                             ? QStringLiteral("1 (Column #1)")
+                             : QStringLiteral("%1 (Column #1 to Column #%1)").arg(pageColumns);
+    const QString counts =
+        fileColumns > clsImportSettings::ColumnCount
+            ? QStringLiteral("The file has %1, more than the %2 the settings page can describe; the page "
+                             "describes %3.")
+                  .arg(file)
+                  .arg(clsImportSettings::ColumnCount)
+                  .arg(page)
+            : QStringLiteral("The file has %1, the settings page describes %2.").arg(file, page);
     return QStringLiteral("Data structure of file ") + FileName +
-           QStringLiteral(" mismatch data structure you choose. The file has %1 %2 to import, the settings "
-                          "describe %3.")
-               .arg(fileColumns)
-               .arg(fileColumns == 1 ? QStringLiteral("column") : QStringLiteral("columns"))
-               .arg(settingsColumns) +
-           kCrLf;
+           QStringLiteral(" mismatch data structure you choose. ") + counts + kCrLf;
+}
+
+// The warning lines of the symbols the user answered with Skip, in the order
+// asked: their stored prices stay as they were.
+QString skippedSymbolWarnings(const QStringList &skipped)
+{
+    QString lines;
+    for (const QString &symbol : skipped)
+        lines += QStringLiteral("Skipped symbol '") + symbol + QStringLiteral("': its stored prices were kept") + kCrLf;
+    return lines;
 }
 
 // Why a file stored no line: every line it had left was dropped for its
@@ -161,9 +192,9 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
         gTextRs.reset();
         return;
     }
-    const int columns = importedColumnCount(*gTextRs, Settings);
-    if (columns != Settings.DataFieldsCount) {
-        gLog += structureMismatchEntry(FileName, columns, Settings.DataFieldsCount);
+    const LineColumns columns = importedLineColumns(*gTextRs, Settings);
+    if (columns.imported != Settings.DataFieldsCount) {
+        gLog += structureMismatchEntry(FileName, columns.all, Settings.PageColumns());
         gTextRs.reset();
         return;
     }
@@ -197,8 +228,9 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
     });
 
     gTextRs.reset();
-    if (!Settings.Comment.isEmpty())
-        gLog += wizardshared::logImportedWithWarnings(FileName, Settings.Comment);
+    const QString warnings = skippedSymbolWarnings(choices.kept()) + Settings.Comment;
+    if (!warnings.isEmpty())
+        gLog += wizardshared::logImportedWithWarnings(FileName, warnings);
     else
         gLog += wizardshared::logImportedSuccessfully(FileName);
 }

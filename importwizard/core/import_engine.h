@@ -26,7 +26,12 @@ class StockRowset;
 // not stored and adds the warning "Repeated data for symbol '<symbol>' for
 // date <the line's date text>". A symbol answered with Skip keeps its prices
 // and none of its lines is stored; a file whose symbols were all skipped is
-// logged as skipped. The writes of one file go through one transaction,
+// logged as skipped, and the entry of a file imported without some of its
+// symbols names each of them first among its warnings ("Skipped symbol
+// '<symbol>': its stored prices were kept"). A file whose first line read has
+// columns other than the settings describe is refused with the counts a user
+// checks: the fields of that line, and the page's columns up to its last one
+// not on "Skip". The writes of one file go through one transaction,
 // committed only when the file stores at least one line and ends without a
 // failure: a file that fails, or stores no line, leaves Stock_Info_t and
 // Hist_Prices_t as they were before it and is logged as failed, never as

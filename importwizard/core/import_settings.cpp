@@ -35,6 +35,14 @@ QString clsImportSettings::JetType(rt::Integer column) const
     return QStringLiteral("Float");
 }
 
+int clsImportSettings::PageColumns() const
+{
+    int last = mFieldsCount;
+    while (last >= 0 && Fields(static_cast<rt::Integer>(last)) == fieldListEntry(FieldSkip))
+        --last;
+    return last + 1;
+}
+
 int clsImportSettings::FieldColumn(const QString &fieldName) const
 {
     for (const auto &entry : mFieldColumns) {

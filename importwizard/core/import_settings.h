@@ -91,6 +91,9 @@ public:
     const QString &Fields(rt::Integer column) const;
     // The last column index: 9 once the page was read.
     rt::Integer FieldsCount() const { return mFieldsCount; }
+    // The columns the page describes as a user counts them: "Column #1" up to
+    // its last column not on "Skip", the "Skip" columns before that included.
+    int PageColumns() const;
     // "Text" for "Symbol", "Company Name" and "Date", "Float" for any other field.
     QString JetType(rt::Integer column) const;
 

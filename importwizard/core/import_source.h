@@ -24,6 +24,9 @@ public:
     void moveNext() { reader_.moveNext(); }
     texttable::Cell cell(int column) const override { return reader_.value(column); }
 
+    // The fields of the current line, as a user counts the columns of the
+    // file; 0 past the last line.
+    int fieldCount() const { return reader_.fieldCount(); }
     // The columns of the current line for the structure check: its fields,
     // less the "Skip" and "Company Name" columns among them. 0 past the last
     // line (a file without lines).

@@ -20,9 +20,15 @@ class OverwriteChoices {
 public:
     // Symbols compare as their Stock_Info_t rows are found (db::symbolKey).
     void replace(const QString &symbol) { replace_.insert(db::symbolKey(symbol)); }
-    void keep(const QString &symbol) { keep_.insert(db::symbolKey(symbol)); }
+    void keep(const QString &symbol)
+    {
+        keep_.insert(db::symbolKey(symbol));
+        kept_.append(symbol);
+    }
 
     bool keepsAny() const { return !keep_.isEmpty(); }
+    // The symbols that keep their stored prices, as given to keep, in order.
+    const QStringList &kept() const { return kept_; }
     bool keeps(const QString &symbol) const { return keep_.contains(db::symbolKey(symbol)); }
     // True when every one of symbols (none: false) keeps its stored prices.
     bool keepsEvery(const QStringList &symbols) const;
@@ -34,6 +40,7 @@ public:
 private:
     QSet<QString> replace_;
     QSet<QString> keep_;
+    QStringList kept_;
 };
 
 // Asks about each of symbols (each by its own name, in order) that already has

@@ -3,6 +3,7 @@
 #include "cell_reading.h"
 #include "fields.h"
 #include "text_decoder.h"
+#include "utf16_text.h"
 
 #include "platform/runtime/errors.h"
 
@@ -44,6 +45,8 @@ Reader::Reader(const QString &folder, const QString &fileName, Schema schema, Sp
 // text is refused whole instead of halfway through.
 void Reader::checkIsText()
 {
+    if (isUtf16Text(file_))
+        rt::raiseError(rt::ErrTypeMismatch, utf16TextRefusal(path_));
     qint64 lineBytes = 0;
     qint64 lineNumber = 1;
     QByteArray chunk;

@@ -32,7 +32,8 @@ public:
     // with file not found (53), an unreadable one with permission denied (70).
     // A file that is no text, one holding a NUL byte or a line longer than
     // MaxLineBytes, fails with type mismatch (13) naming the file, before any
-    // line is read.
+    // line is read; so does a UTF-16 file (isUtf16Text), with
+    // utf16TextRefusal of its path.
     Reader(const QString &folder, const QString &fileName, Splitter split = {});
     // The same with the file described by schema: the folder's schema.ini is
     // not read.

@@ -85,6 +85,11 @@ TEST(SampleLines, FirstThirteenLinesAsTheyStandInWindows1252)
         {"utf8.txt", "\xef\xbb\xbf\xc3\x84pfel,1\r\n\xe2\x82\xac",
          {QStringLiteral("\u00c4pfel,1"), QStringLiteral("\u20ac")}},
         {"mark.txt", "\xef\xbb\xbf", {}},
+        // UTF-16, which the import refuses, is named in place of its bytes.
+        {"le.txt", QByteArray("\xff\xfe" "D\0a\0t\0e\0", 10),
+         {"The file le.txt is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI."}},
+        {"be.txt", QByteArray("\0D\0a\0t\0e", 8),
+         {"The file be.txt is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI."}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readSampleLines(writeFile(folder, QString::fromLatin1(c.name), c.bytes), 13), c.lines) << c.name;
@@ -95,16 +100,22 @@ TEST(SampleLines, FirstThirteenLinesAsTheyStandInWindows1252)
     EXPECT_TRUE(readSampleLines(QDir(folder).filePath(QStringLiteral("missing.txt")), 13).isEmpty());
 }
 
-TEST_F(HistloadTest, SampleViewShowsAtMostThirteenLinesAndNothingForAnUnreadableFile)
+TEST_F(HistloadTest, SampleViewShowsAtMostThirteenLinesNothingForAnUnreadableFileAndNamesUtf16)
 {
     const QString folder = testenv::makeTempDir();
     QByteArray twenty;
     for (int i = 1; i <= 20; ++i)
         twenty += QByteArray::number(i) + "\r\n";
-    chooseFiles({writeFile(folder, QStringLiteral("long.csv"), twenty), QDir(folder).filePath(QStringLiteral("gone.csv"))});
+    chooseFiles({writeFile(folder, QStringLiteral("long.csv"), twenty),
+                 QDir(folder).filePath(QStringLiteral("gone.csv")),
+                 writeFile(folder, QStringLiteral("wide.csv"), QByteArray("\xff\xfe" "1\0\r\0\n\0", 8))});
     EXPECT_EQ(page2().lstSample->count(), 13);
     pick(page2().cbListFiles, 1);
     EXPECT_EQ(page2().lstSample->count(), 0);
+    pick(page2().cbListFiles, 2);
+    EXPECT_EQ(entriesOf(page2().lstSample),
+              QStringList{"The file wide.csv is UTF-16 text, which the import does not read: save it as UTF-8 or "
+                          "ANSI."});
     EXPECT_TRUE(boxes.shown.empty());
 }
 

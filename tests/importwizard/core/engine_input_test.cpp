@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -33,6 +34,37 @@ TEST_F(EngineTest, FilesThatAreNoQuoteTextGetAnEntryAndTouchNothing)
     EXPECT_EQ(symbols(), QStringList({"BIN", "GOOD"}));
     EXPECT_EQ(id, 1);
     EXPECT_FALSE(exists("schema.ini"));
+}
+
+// text (ASCII) saved as UTF-16, as spreadsheet programs save "Unicode text".
+QByteArray utf16(const QByteArray &text, QStringConverter::Encoding order, bool mark)
+{
+    QStringEncoder encode(order);
+    const QByteArray bytes = encode(QString::fromLatin1(text));
+    if (!mark)
+        return bytes;
+    return (order == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + bytes;
+}
+
+TEST_F(EngineTest, AUtf16FileIsNamedAsSuchAndStoresNothing)
+{
+    storeSymbol("LE", 2);
+    const QStringList before = tables();
+    const QByteArray lines = quoteLines(2);
+    write("LE.csv", utf16(lines, QStringConverter::Utf16LE, true));
+    write("BE.csv", utf16(lines, QStringConverter::Utf16BE, true));
+    write("NOMARK.csv", utf16(lines, QStringConverter::Utf16LE, false));
+    write("NOMARKBE.csv", utf16(lines, QStringConverter::Utf16BE, false));
+    prompt.answers = {Answer::Overwrite};
+    run({"LE.csv", "BE.csv", "NOMARK.csv", "NOMARKBE.csv"});
+
+    QString expected;
+    for (const char *file : {"LE.csv", "BE.csv", "NOMARK.csv", "NOMARKBE.csv"})
+        expected += QString::fromLatin1(file) + " - parser error. The file " + QDir(folder).filePath(file) +
+                    " is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI.\r\n";
+    EXPECT_EQ(gLog, expected);
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    EXPECT_EQ(tables(), before);
 }
 
 long peakKb()
@@ -97,8 +129,8 @@ TEST_F(EngineTest, TheFolderOfTheFilesIsOnlyRead)
     QFile::setPermissions(folder, writable);
 
     EXPECT_EQ(gLog, "RO.csv - imported successfully\r\n"
-                    "Data structure of file MIS.csv mismatch data structure you choose. The file has 2 columns to "
-                    "import, the settings describe 6.\r\n"
+                    "Data structure of file MIS.csv mismatch data structure you choose. The file has 2 columns, "
+                    "the settings page describes 6 (Column #1 to Column #6).\r\n"
                     "SKP.csv - skipped\r\n"
                     "BAD.csv - parser error. Date Format in file BAD.csv is mismatched to the date chosen date "
                     "format.\r\n");
@@ -205,7 +237,8 @@ TEST_F(DataSymbolsTest, EachStoredSymbolIsAskedAboutByItsOwnNameBeforeAnythingIs
                             "Aaa,02/02/2008,1,2,0.5,9,10\r\n");
     prompt.answers = {Answer::Overwrite, Answer::Skip};
     run({"mixed.txt"});
-    EXPECT_EQ(gLog, "mixed.txt - imported successfully\r\n");
+    EXPECT_EQ(gLog, "mixed.txt - imported with warnings:\r\n"
+                    "Skipped symbol 'BBB': its stored prices were kept\r\n");
     EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB"})); // ccc is new: not asked
     EXPECT_EQ(prices("AAA"), std::vector<PriceRow>({{"2008-02-01", 3, 4}, {"2008-02-02", 9, 10}}));
     EXPECT_EQ(prices("BBB"), bbb);
@@ -220,6 +253,28 @@ TEST_F(DataSymbolsTest, EachStoredSymbolIsAskedAboutByItsOwnNameBeforeAnythingIs
     EXPECT_EQ(gLog, "mixed.txt - skipped\r\n");
     EXPECT_EQ(prompt.asked, QStringList({"aaa", "BBB", "ccc"}));
     EXPECT_EQ(tables(), before);
+}
+
+TEST_F(DataSymbolsTest, EachSkippedSymbolIsNamedInTheFilesEntryBeforeTheLinesWarnings)
+{
+    storeSymbol("GOOG", 3);
+    storeSymbol("MSFT", 3);
+    storeSymbol("IBM", 3);
+    const auto msft = prices("MSFT");
+    const auto ibm = prices("IBM");
+    writeLines("MIX.txt", "GOOG,02/01/2008,1,2,0.5,3,4\r\n"
+                          "MSFT,02/01/2008,1,2,0.5,5,6\r\n"
+                          "IBM,02/01/2008,1,2,0.5,7,8\r\n"
+                          "GOOG,02/04/2008,1,2,0.5,9,\r\n");
+    prompt.answers = {Answer::Overwrite, Answer::Skip, Answer::Close};
+    run({"MIX.txt"});
+    EXPECT_EQ(gLog, "MIX.txt - imported with warnings:\r\n"
+                    "Skipped symbol 'MSFT': its stored prices were kept\r\n"
+                    "Skipped symbol 'IBM': its stored prices were kept\r\n"
+                    "No data for field 'Volume' for date 02/04/2008\r\n");
+    EXPECT_EQ(prices("GOOG"), std::vector<PriceRow>({{"2008-02-01", 3, 4}}));
+    EXPECT_EQ(prices("MSFT"), msft);
+    EXPECT_EQ(prices("IBM"), ibm);
 }
 
 TEST_F(DataSymbolsTest, ATwoSymbolFileImportedAgainKeepsOneRowPerSymbolAndDay)

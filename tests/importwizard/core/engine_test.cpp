@@ -131,7 +131,8 @@ TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
 
 TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
 {
-    // Six fields mapped, columns 7 to 10 on "Skip": a line of 11 cells has 7 columns.
+    // The counts as a user makes them: the file's fields, and the page's
+    // columns up to the last one not on "Skip" (here 6 of the preset page).
     write("ELEVEN.csv", "01/02/2008,1,2,0.5,3,4,5,6,7,8,9\r\n");
     write("FIVE.csv", "01/02/2008,1,2,0.5,3\r\n");
     write("README.txt", "Quotes of the day, as downloaded\r\n\r\nSee the other files.\r\n");
@@ -140,17 +141,19 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     write("BLANKS.csv", "\r\n  \r\n\t\n");
     write("MARK.csv", "\xEF\xBB\xBF");
     run({"ELEVEN.csv", "FIVE.csv", "README.txt", "ONE.txt", "EMPTY.csv", "BLANKS.csv", "MARK.csv"});
-    EXPECT_EQ(gLog, "Data structure of file ELEVEN.csv mismatch data structure you choose. The file has 7 "
-                    "columns to import, the settings describe 6.\r\n"
-                    "Data structure of file FIVE.csv mismatch data structure you choose. The file has 5 "
-                    "columns to import, the settings describe 6.\r\n"
-                    "Data structure of file README.txt mismatch data structure you choose. The file has 2 "
-                    "columns to import, the settings describe 6.\r\n"
-                    "Data structure of file ONE.txt mismatch data structure you choose. The file has 1 "
-                    "column to import, the settings describe 6.\r\n"
-                    "EMPTY.csv - parser error. The file is empty.\r\n"
-                    "BLANKS.csv - parser error. The file is empty.\r\n"
-                    "MARK.csv - parser error. The file is empty.\r\n");
+    const QString mismatch = "Data structure of file %1 mismatch data structure you choose. The file has %2, ";
+    EXPECT_EQ(gLog, mismatch.arg("ELEVEN.csv", "11 columns") +
+                        "more than the 10 the settings page can describe; the page describes 6 (Column #1 to "
+                        "Column #6).\r\n" +
+                        mismatch.arg("FIVE.csv", "5 columns") +
+                        "the settings page describes 6 (Column #1 to Column #6).\r\n" +
+                        mismatch.arg("README.txt", "2 columns") +
+                        "the settings page describes 6 (Column #1 to Column #6).\r\n" +
+                        mismatch.arg("ONE.txt", "1 column") +
+                        "the settings page describes 6 (Column #1 to Column #6).\r\n"
+                        "EMPTY.csv - parser error. The file is empty.\r\n"
+                        "BLANKS.csv - parser error. The file is empty.\r\n"
+                        "MARK.csv - parser error. The file is empty.\r\n");
     EXPECT_EQ(importwizard::gConn, nullptr); // hist.mdb was not even opened
     EXPECT_TRUE(symbols().isEmpty());
 
@@ -160,6 +163,14 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     run({"GAPS.csv"});
     EXPECT_EQ(gLog, "GAPS.csv - imported successfully\r\n");
     EXPECT_EQ(prices("GAPS"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
+
+    // A "Skip" column inside the page's columns is counted, as on the page.
+    page.fields = {2, 3, 4, 5, 6, 0, 7, 0, 0, 0};
+    write("SIX.csv", "01/02/2008,1,2,0.5,3,4\r\n");
+    run({"SIX.csv"});
+    EXPECT_EQ(gLog, mismatch.arg("SIX.csv", "6 columns") +
+                        "the settings page describes 7 (Column #1 to Column #7).\r\n");
+    EXPECT_EQ(symbols(), QStringList({"GAPS"}));
 }
 
 TEST_F(EngineTest, TheDescriptionOfASixColumnFile)
@@ -241,8 +252,8 @@ TEST_F(EngineTest, LinesToSkipAndTheColumnsOfTheFirstLineAfterThem)
     write("BAD.csv", "Quotes for BAD\r\nDate,Open,High,Low,Close,Volume\r\n01/02/2008,1,2,3\r\n");
     run({"HDR.csv", "TTL.csv", "BAD.csv"});
     EXPECT_EQ(gLog, "HDR.csv - imported successfully\r\nTTL.csv - imported successfully\r\n"
-                    "Data structure of file BAD.csv mismatch data structure you choose. The file has 4 columns to "
-                    "import, the settings describe 6.\r\n");
+                    "Data structure of file BAD.csv mismatch data structure you choose. The file has 4 columns, "
+                    "the settings page describes 6 (Column #1 to Column #6).\r\n");
     EXPECT_EQ(prices("HDR").size(), 3u);
     EXPECT_EQ(prices("TTL").size(), 4u);
     EXPECT_EQ(symbols(), QStringList({"HDR", "TTL"}));

@@ -1,6 +1,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/texttable/reader.h"
 #include "platform/texttable/table.h"
+#include "platform/texttable/utf16_text.h"
 #include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
@@ -116,6 +117,41 @@ TEST(ReaderTest, AFileBeginningWithTheUtf8MarkIsReadAsUtf8WithoutIt)
         Reader r(folder, "q.txt");
         EXPECT_EQ(readAll(r, 2), QList<QStringList>({{"BOMA", QStringLiteral(u"Äpfel")}})) << c.what;
     }
+}
+
+TEST(ReaderTest, AUtf16FileIsRefusedAsUtf16)
+{
+    const QByteArray le("1\0,\0002\0\r\0\n\0", 10), be("\0001\0,\0002\0\r\0\n", 10);
+    const struct {
+        const char *what;
+        QByteArray content;
+        bool utf16;
+    } cases[] = {
+        {"little-endian, marked", "\xFF\xFE" + le, true},
+        {"big-endian, marked", "\xFE\xFF" + be, true},
+        {"little-endian, NULs between ASCII characters", le, true},
+        {"big-endian, NULs between ASCII characters", be, true},
+        {"a mark alone", "\xFF\xFE", true},
+        {"one character", QByteArray("1\0", 2), false},
+        {"a NUL after ASCII lines", QByteArray("1,2\r\n3,\0,4\r\n", 12), false},
+        {"a NUL between other bytes", QByteArray("\x01\x02\0\xff", 4), false},
+    };
+    for (const auto &c : cases) {
+        const QString folder = folderWith("", c.content);
+        QString refusal;
+        try {
+            Reader r(folder, "q.txt");
+        } catch (const rt::RuntimeError &e) {
+            EXPECT_EQ(e.number(), rt::ErrTypeMismatch) << c.what;
+            refusal = e.description();
+        }
+        const QString path = QDir(folder).filePath("q.txt");
+        EXPECT_EQ(refusal, c.utf16 ? texttable::utf16TextRefusal(path)
+                                   : "The file " + path + " is not a text file: it holds a NUL character.")
+            << c.what;
+    }
+    EXPECT_EQ(texttable::utf16TextRefusal("q.txt"),
+              "The file q.txt is UTF-16 text, which the import does not read: save it as UTF-8 or ANSI.");
 }
 
 TEST(ReaderTest, FilesThatAreNoTextAreRefusedBeforeTheirFirstLine)
