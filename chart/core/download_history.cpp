@@ -49,11 +49,11 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
     for (int attempt = 0; attempt < 4; ++attempt) {
         QString reply;
         for (int year = start.year; year <= start.year + 2; ++year) {
-            http::UrlText fetched = http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
+            const http::UrlText fetched = http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
             afterWait();
             if (fetched.unreachable)
                 return HistoryOutcome::NoData;
-            reply = std::move(fetched.text);
+            reply = fetched.answer();
             if (reply.contains(thisYear, Qt::CaseInsensitive))
                 break;
         }
