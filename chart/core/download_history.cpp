@@ -17,20 +17,26 @@ bool isNoDataReply(const QString &reply, const char *noDataText)
     return reply.size() == 32 || reply.contains(QLatin1String(noDataText), Qt::CaseInsensitive);
 }
 
-QString replyText(const QString &url, const AfterWait &afterWait)
+// Asks a service that answers in one reply (Yahoo, Google). The service sends
+// its no-data page with an error status as well, so that page counts whatever
+// the status. Otherwise only the body of a 2xx reply is taken, into quotes;
+// any other reply, like an empty one, is no reply.
+HistoryOutcome askOnce(const QString &url, const char *noDataText, const AfterWait &afterWait, QString &quotes)
 {
-    QString text = http::GetURLText(url, downloadTimeouts());
+    const http::UrlText reply = http::fetchURLText(url, downloadTimeouts());
     afterWait();
-    return text;
+    if (isNoDataReply(reply.body, noDataText))
+        return HistoryOutcome::NoData;
+    quotes = reply.answer();
+    return quotes.isEmpty() ? HistoryOutcome::NoReply : HistoryOutcome::Written;
 }
 
 HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString &folder, const AfterWait &afterWait)
 {
-    const QString reply = replyText(yahooHistoryRequest(symbol, today), afterWait);
-    if (isNoDataReply(reply, "data available"))
-        return HistoryOutcome::NoData;
-    if (reply.isEmpty())
-        return HistoryOutcome::NoReply;
+    QString reply;
+    const HistoryOutcome outcome = askOnce(yahooHistoryRequest(symbol, today), "data available", afterWait, reply);
+    if (outcome != HistoryOutcome::Written)
+        return outcome;
     symbol = yahooFileForm(symbol);
     FixYahooCSV(reply, symbol, folder);
     return HistoryOutcome::Written;
@@ -38,9 +44,11 @@ HistoryOutcome fromYahoo(QString &symbol, const RequestDay &today, const QString
 
 // Up to four attempts, each asking for ranges starting 58, 46 and 34 months
 // back until a reply reaches into the current year; an attempt whose last
-// reply is not empty is taken. A request that timed out or found no server
-// shows the service to be down: the attempts end there, as if the service had
-// no data, instead of waiting out every time-out of the twelve requests.
+// reply is not empty is taken. The service has no no-data page of its own: a
+// reply that is not 2xx counts as an empty one. A request that timed out or
+// found no server shows the service to be down: the attempts end there, as if
+// the service had no data, instead of waiting out every time-out of the
+// twelve requests.
 HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay &today, const QString &folder,
                             const AfterWait &afterWait)
 {
@@ -49,11 +57,12 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
     for (int attempt = 0; attempt < 4; ++attempt) {
         QString reply;
         for (int year = start.year; year <= start.year + 2; ++year) {
-            http::UrlText fetched = http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
+            const http::UrlText fetched =
+                http::fetchURLText(msnMoneyRequest(symbol, start, year, today), downloadTimeouts());
             afterWait();
             if (fetched.unreachable)
                 return HistoryOutcome::NoData;
-            reply = std::move(fetched.text);
+            reply = fetched.answer();
             if (reply.contains(thisYear, Qt::CaseInsensitive))
                 break;
         }
@@ -69,11 +78,10 @@ HistoryOutcome fromMsnMoney(QString &symbol, rt::DateValue now, const RequestDay
 HistoryOutcome fromGoogleFinance(QString &symbol, const RequestDay &today, const QString &folder,
                                  const AfterWait &afterWait)
 {
-    const QString reply = replyText(googleFinanceRequest(symbol, today), afterWait);
-    if (isNoDataReply(reply, "<title>400"))
-        return HistoryOutcome::NoData;
-    if (reply.isEmpty())
-        return HistoryOutcome::NoReply;
+    QString reply;
+    const HistoryOutcome outcome = askOnce(googleFinanceRequest(symbol, today), "<title>400", afterWait, reply);
+    if (outcome != HistoryOutcome::Written)
+        return outcome;
     symbol = yahooFileForm(symbol);
     FixCSV(reply, symbol, 1, folder);
     return HistoryOutcome::Written;

@@ -12,8 +12,8 @@ namespace chart {
 
 enum class HistoryOutcome {
     Written, // the reply was repaired into folder/FILE.csv; symbol holds its file form
-    NoData,  // the service has no data for the symbol
-    NoReply, // the service gave an empty reply
+    NoData,  // the service has no data for the symbol (its no-data page counts whatever the HTTP status)
+    NoReply, // the service gave an empty reply, or one whose status is not 2xx
 };
 
 // Requests the history of symbol up to the day of now and writes the reply's

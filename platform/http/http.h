@@ -5,8 +5,7 @@
 // loop runs, so pending window events (timers, mouse, host calls) are handled
 // in the middle of a request. The system's proxy settings are used, nothing is
 // taken from or kept in a cache, redirects are followed (never from https down
-// to http), and the body is decoded as Windows-1252 whatever the HTTP status
-// (GetURLText takes only a 2xx reply's body).
+// to http), and the body is decoded as Windows-1252 whatever the HTTP status.
 
 #include <QByteArray>
 #include <QString>
@@ -45,16 +44,20 @@ struct Response {
 Response get(const QString &url, const Options &options = {});
 
 // The GET of url as the quote download takes it, sent with the download's
-// agent text: the body of a reply with a 2xx status. Any other status counts as
-// no reply, so an error page is never read as quotes: the text is then empty,
-// as it is when the request fails.
+// agent text. A service may answer with an error page that says it has no
+// data, so the body comes back whatever the status; but only a 2xx reply is
+// an answer: an error page is never read as quotes.
 struct UrlText {
-    QString text;
+    QString body;             // the body whatever the status; empty when the request failed
+    bool success = false;     // the status was 2xx
     bool unreachable = false; // as in Response
+    // The body of a 2xx reply; the empty text for any other status, as for a
+    // request that failed.
+    QString answer() const { return success ? body : QString(); }
 };
 UrlText fetchURLText(const QString &url, const Timeouts &timeouts = {});
 
-// The text of fetchURLText alone.
+// The answer of fetchURLText alone.
 QString GetURLText(const QString &url, const Timeouts &timeouts = {});
 
 } // namespace http

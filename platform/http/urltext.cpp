@@ -9,12 +9,12 @@ UrlText fetchURLText(const QString &url, const Timeouts &timeouts)
     options.timeouts = timeouts;
     Response response = get(url, options);
     const bool success = response.status >= 200 && response.status <= 299;
-    return {success ? std::move(response.text) : QString(), response.unreachable};
+    return {std::move(response.text), success, response.unreachable};
 }
 
 QString GetURLText(const QString &url, const Timeouts &timeouts)
 {
-    return fetchURLText(url, timeouts).text;
+    return fetchURLText(url, timeouts).answer();
 }
 
 } // namespace http

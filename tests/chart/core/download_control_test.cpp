@@ -195,6 +195,62 @@ TEST_F(DownloadControlTest, UpdateKeepsTheOldRowsWhenNothingIsStored)
     EXPECT_FALSE(recording.records().empty());
 }
 
+// A service's no-data page comes with an error status: a missing symbol set
+// and an Update both say the service has no quotes for it, whatever the
+// status; any other error page says nothing of the kind, and the stored
+// history stays either way.
+TEST_F(DownloadControlTest, ANoDataPageOfAnyStatusSaysTheQuotesAreNotAvailable)
+{
+    const QByteArray otherPage = "<html><head><title>Error</title></head><body>Service unavailable</body></html>";
+    struct Case {
+        const char *name;
+        const char *historyHost;
+        const char *symbol; // with a "." the history comes from Yahoo
+        QByteArray reply;
+        const char *lastMessageWhenMissing;
+        bool notAvailableOnUpdate;
+    };
+    const Case cases[] = {
+        {"google 400", "GoogleFinanceHost", "XYZ",
+         httpReply(400, "Bad Request",
+                   "<html><head><title>400 Bad Request</title></head><body>Bad Request</body></html>"),
+         "Historical quotes for symbol [XYZ] are not available", true},
+        {"yahoo 404", "YahooHistoryHost", "XYZ.L",
+         httpReply(404, "Not Found", "<html><body>No data available for XYZ.L</body></html>"),
+         "Historical quotes for symbol [XYZ.L] are not available", true},
+        {"google 500", "GoogleFinanceHost", "ABC", httpReply(500, "Internal Server Error", otherPage),
+         "Data is not present", false},
+    };
+    setSetting("Server", "0");
+    use("YahooQuoteHost", *quote_);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        TestServer history(k.reply);
+        setSetting(k.historyHost, history.url(""));
+
+        boxes.shown.clear();
+        control->setSymbol(k.symbol);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(k.lastMessageWhenMissing)) << boxes.shown[1].text.toStdString();
+        EXPECT_EQ(symbolRows(db.path, k.symbol), 0);
+        EXPECT_EQ(history.requests().size(), 1);
+
+        const qint64 id = db.addSymbol(k.symbol, "Stored");
+        db.addDays(id, 5, rt::dateSerial(2012, 6, 10));
+        control->setSymbol(k.symbol);
+        const QStringList before = storedExactly(db.path, id);
+        boxes.shown.clear();
+        control->Update();
+        EXPECT_EQ(history.requests().size(), 2);
+        QStringList shown;
+        for (const auto &box : boxes.shown)
+            shown << box.text;
+        EXPECT_EQ(shown, k.notAvailableOnUpdate ? QStringList{k.lastMessageWhenMissing} : QStringList());
+        EXPECT_EQ(storedExactly(db.path, id), before);
+        EXPECT_EQ(control->EndingIndexLimit(), 5);
+    }
+}
+
 TEST_F(DownloadControlTest, UpdateSetsTheCursorBackWhenTheReloadFails)
 {
     control->setDataBasePath(testenv::makeTempDir() + "/hist.mdb");

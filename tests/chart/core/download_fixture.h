@@ -25,9 +25,12 @@ namespace download_test {
 
 inline const rt::DateValue kToday = rt::dateSerial(2012, 6, 15) + 10.5 / 24;
 
-// One service answering every request with the body (status 200).
+// One service answering every request with the body, by default with status 200.
 struct Service {
-    explicit Service(const QByteArray &body) : server(httpReply(200, "OK", body)) {}
+    explicit Service(const QByteArray &body, int status = 200, const QByteArray &reason = "OK")
+        : server(httpReply(status, reason, body))
+    {
+    }
     // The path and query of request i (from 0).
     QString path(int i = 0) const
     {

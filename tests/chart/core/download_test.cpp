@@ -99,6 +99,57 @@ TEST_F(DownloadPathTest, EachPathGivesItsResultAndEvents)
     EXPECT_FALSE(QFile::exists(folder + "/A/B_C.csv"));
 }
 
+// A service answers a symbol it does not know with an error status and a
+// page saying so: that page means no data whatever the status, but no page
+// with an error status is ever read as quotes.
+TEST_F(DownloadPathTest, ANoDataPageCountsWhateverItsStatus)
+{
+    const QByteArray googleNoData = "<html><head><title>400 Bad Request</title></head><body>Bad Request</body></html>";
+    const QByteArray yahooNoData = "<html><body><p>Sorry, the page you requested was not found.</p>"
+                                   "<p>No data available for this symbol.</p></body></html>";
+    const QByteArray otherPage = "<html><head><title>Error</title></head><body>Service unavailable</body></html>";
+    const QByteArray quotes = "Date,Open,High,Low,Close,Volume\n2012-06-14,1.00,2.00,0.50,1.50,100\n";
+    const QByteArray quoteLine = "\"XYZ.L\",1.5,\"6/15/2012\",\"4:00pm\",0.1,1.0,2.0,0.5,100\r\n";
+    struct Case {
+        const char *name;
+        const char *server;      // the "Server" setting
+        const char *symbol;
+        const char *historyHost; // the service the history comes from
+        int status;
+        QByteArray history;
+        int quoteStatus;
+        int result;
+        const char *events;
+        int rowsStored;
+    };
+    const Case cases[] = {
+        {"google 400 page", "0", "XYZ", "GoogleFinanceHost", 400, googleNoData, 200, 5, "I", 0},
+        {"google 200 page", "0", "XYZ", "GoogleFinanceHost", 200, googleNoData, 200, 5, "I", 0},
+        {"yahoo 404 page", "0", "XYZ.L", "YahooHistoryHost", 404, yahooNoData, 200, 5, "I", 0},
+        {"yahoo 503 of 32 characters", "2", "XYZ.L", "YahooHistoryHost", 503, QByteArray(32, 'x'), 200, 5, "I", 0},
+        {"google 500 page", "0", "XYZ", "GoogleFinanceHost", 500, otherPage, 200, 0, "I", 0},
+        {"yahoo 404 other page", "2", "XYZ.L", "YahooHistoryHost", 404, otherPage, 200, 0, "I", 0},
+        {"yahoo 404 without a body", "2", "XYZ.L", "YahooHistoryHost", 404, "", 200, 0, "I", 0},
+        {"yahoo 500 holding quotes", "2", "XYZ.L", "YahooHistoryHost", 500, quotes, 200, 0, "I", 0},
+        {"msn 404 pages count as empty", "1", "XYZ", "MSNMoneyHost", 404, otherPage, 200, 5, "I", 0},
+        {"quote 404 holding a quote", "2", "XYZ.L", "YahooHistoryHost", 200, quotes, 404, 0, "IC", 0},
+        {"quote 200", "2", "XYZ.L", "YahooHistoryHost", 200, quotes, 200, 1, "ICC", 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        const qint32 id = keyOf(k.symbol);
+        events.clear();
+        setSetting("Server", k.server);
+        Service history(k.history, k.status, "Status"), quote(quoteLine, k.quoteStatus, "Status");
+        use(k.historyHost, history);
+        use("YahooQuoteHost", quote);
+        EXPECT_EQ(control->Download(k.symbol, id), k.result);
+        EXPECT_EQ(events, k.events);
+        EXPECT_EQ(rows(id).size(), k.rowsStored);
+        EXPECT_TRUE(QDir(folder).entryList({"*.csv"}).isEmpty());
+    }
+}
+
 TEST_F(DownloadPathTest, IndexDownloadStoresQuoteAndHistoryWithoutVolume)
 {
     Service history(kDjiHistory), quote(kDjiQuote);

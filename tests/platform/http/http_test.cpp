@@ -13,7 +13,7 @@ constexpr http::Timeouts shortTimeouts{2000ms, 200ms};
 
 } // namespace
 
-TEST(Http, BodyComesBackAsTextWhateverTheStatusButUrlTextOnlyOnSuccess)
+TEST(Http, BodyComesBackAsTextWhateverTheStatusButIsAnAnswerOnlyOnSuccess)
 {
     const QByteArray longCsv = "Date,Open,High,Low,Close,Volume\n" + QByteArray(9000, 'x') + "\n";
     const struct {
@@ -35,10 +35,14 @@ TEST(Http, BodyComesBackAsTextWhateverTheStatusButUrlTextOnlyOnSuccess)
         EXPECT_TRUE(response.ok) << c.status << " " << response.error.toStdString();
         EXPECT_EQ(response.status, c.status);
         EXPECT_EQ(response.text, QString::fromLatin1(c.body)) << c.status;
-        // An error page never reaches the quote download as text.
-        const QString urlText = c.status < 300 ? QString::fromLatin1(c.body) : QString();
-        EXPECT_EQ(http::GetURLText(server.url()), urlText) << c.status;
-        EXPECT_FALSE(http::fetchURLText(server.url()).unreachable);
+        // The download sees an error page's body, but never as an answer.
+        const http::UrlText fetched = http::fetchURLText(server.url());
+        EXPECT_EQ(fetched.body, QString::fromLatin1(c.body)) << c.status;
+        EXPECT_EQ(fetched.success, c.status < 300) << c.status;
+        EXPECT_FALSE(fetched.unreachable);
+        const QString answer = c.status < 300 ? QString::fromLatin1(c.body) : QString();
+        EXPECT_EQ(fetched.answer(), answer) << c.status;
+        EXPECT_EQ(http::GetURLText(server.url()), answer) << c.status;
     }
 }
 
