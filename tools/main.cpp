@@ -5,8 +5,9 @@
 //   qm-makedb --appPath <folder>
 //
 // An existing file is never overwritten. --appPath also records the folder as
-// the installation folder ("Config"/"AppPath") in the settings store; alone it
-// does only that, for a database that exists already.
+// the installation folder ("Config"/"AppPath") in the settings store and makes
+// its Export subfolder, the export wizard's preset output folder, when it is
+// missing; alone it does only that, for a database that exists already.
 
 #include "makedb.h"
 
@@ -56,12 +57,23 @@ std::optional<Request> parseArguments(QStringList args)
     return request;
 }
 
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+}
+
+// The export folder comes first: a file in its way then stops the run before
+// a database is made or the setting written.
 void run(const Request &request)
 {
+    if (!request.appPath.isEmpty() && makedb::makeExportFolder(request.appPath))
+        say(QStringLiteral("Created the export folder %1").arg(makedb::exportFolderPath(request.appPath)));
     if (request.make == Request::Make::Sample)
         makedb::createSampleDatabase(request.databasePath, request.dataFolder);
     else if (request.make == Request::Make::Empty)
         makedb::createQuoteDatabase(request.databasePath);
+    if (request.make != Request::Make::Nothing)
+        say(QStringLiteral("Created %1").arg(request.databasePath));
     if (!request.appPath.isEmpty())
         settings::SaveSetting(settings::appName(), QStringLiteral("Config"), QStringLiteral("AppPath"),
                               QFileInfo(request.appPath).absoluteFilePath());
@@ -94,7 +106,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "qm-makedb: %s\n", e.what());
         return 1;
     }
-    if (request->make != Request::Make::Nothing)
-        std::printf("Created %s\n", request->databasePath.toLocal8Bit().constData());
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Making a quote database hist.mdb: the installer's job, and the way tests and
-// benchmarks get a database of their own. Nothing in the programs creates one.
+// Making a quote database hist.mdb and the folders around it: the installer's
+// job, and the way tests and benchmarks get a database of their own. Nothing
+// in the programs creates one.
 
 #include <QString>
 
@@ -27,5 +28,15 @@ void loadQuoteFile(db::Connection &conn, const QString &csvPath, const QString &
 // GOOG (goog-2004-2008.csv) and MSFT (msft-2003.csv), in one transaction. When
 // loading fails the new file is removed again.
 void createSampleDatabase(const QString &path, const QString &dataFolder);
+
+// The Export subfolder of the installation folder appPath (made absolute):
+// the export wizard's preset output folder.
+QString exportFolderPath(const QString &appPath);
+
+// Makes exportFolderPath(appPath), and appPath with it, when it is missing;
+// returns true when it made it, false when the folder was there. A file (or a
+// link to no folder) of that name is left alone and fails with error 75, as
+// does a folder that cannot be made.
+bool makeExportFolder(const QString &appPath);
 
 } // namespace makedb
