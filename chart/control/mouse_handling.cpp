@@ -78,8 +78,8 @@ void MouseDown(PlotvanePrivate &c, rt::Integer button, float x, float y)
     }
     picture.setDrawMode(surface::DrawMode::Copy);
 
-    // Also on a scroll button: the read-out then shows a day older than the
-    // oldest one on the chart.
+    // Also on a scroll button or in the ruler column, where the pointer finds
+    // a day older than the window's and the box is painted empty.
     ReadOutDay(s, picture, x, kPressPricePattern, changes);
     showChanges(c, changes);
 }

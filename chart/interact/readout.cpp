@@ -50,10 +50,12 @@ void ReadOutDay(ChartState &s, surface::Surface &picture, double x, const QStrin
     rt::Integer i = 0;
     rt::skipOnError([&] { i = BarAtX(s, l, x); });
     QString text;
-    rt::skipOnError([&] { text = ValueReadoutText(s, i, pricePattern); });
-    rt::skipOnError([&] { s.PreRecordCloseText = rt::formatSingle(s.Series.ClosePrices(i), kPressPricePattern); });
-    rt::skipOnError(
-        [&] { s.PreRecordDateText = rt::formatDate(s.Series.TradingDates(i), QStringLiteral("mmmm-dd-yyyy")); });
+    if (DayDrawn(s, i)) {
+        rt::skipOnError([&] { text = ValueReadoutText(s, i, pricePattern); });
+        rt::skipOnError([&] { s.PreRecordCloseText = rt::formatSingle(s.Series.ClosePrices(i), kPressPricePattern); });
+        rt::skipOnError(
+            [&] { s.PreRecordDateText = rt::formatDate(s.Series.TradingDates(i), QStringLiteral("mmmm-dd-yyyy")); });
+    }
     PaintValueReadout(s, picture, text, changes);
 }
 
@@ -63,7 +65,7 @@ QString ToolTipText(const ChartState &s, const draw::ChartLayout &l, double x, d
     rt::skipOnError([&] {
         const rt::Integer i = BarAtX(s, l, x);
         // y grows downwards: the high lies above the low.
-        if (x > l.px(50) && draw::PriceY(l, s, s.Series.HighPrices(i)) < y &&
+        if (x > l.px(50) && DayDrawn(s, i) && draw::PriceY(l, s, s.Series.HighPrices(i)) < y &&
             y < draw::PriceY(l, s, s.Series.LowPrices(i)) && !s.Symbol.isEmpty())
             text = ValueReadoutText(s, i, kDragPricePattern);
     });

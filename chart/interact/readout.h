@@ -18,6 +18,14 @@ inline const QString kDragPricePattern = QStringLiteral("###.#0");
 // A window of days is on show: both ends are set (not so before a symbol is loaded).
 inline bool WindowShown(const ChartState &s) { return s.StartingIndex != 0 && s.EndingIndex != 0; }
 
+// Day i is drawn with values of the symbol: it lies in the window
+// (StartingIndex .. EndingIndex) and is loaded (1 .. EndingIndexLimit). Only
+// such a day is read out; the pointer finds others beyond the window's ends.
+inline bool DayDrawn(const ChartState &s, rt::Integer i)
+{
+    return s.StartingIndex <= i && i <= s.EndingIndex && 1 <= i && i <= s.EndingIndexLimit;
+}
+
 // The day whose bar lies nearest to x, worked out from the window (not from
 // the bar width): the day after StartingIndex - 1 counted in bar widths from
 // the right edge. Days outside the chart come out as they fall (StartingIndex
@@ -31,15 +39,16 @@ rt::Integer BarAtX(const ChartState &s, const draw::ChartLayout &l, double x);
 QString ValueReadoutText(const ChartState &s, rt::Integer i, const QString &pricePattern);
 
 // The read-out of day BarAtX(x) when a window is shown: the text in the box,
-// and the close and date kept for PreRecordClose and PreRecordDate. Each step
-// that fails is skipped: a day outside the series paints the box empty and
-// keeps the two texts.
+// and the close and date kept for PreRecordClose and PreRecordDate. A day
+// that is not drawn paints the box empty and keeps the two texts, as does a
+// step that fails (each is skipped).
 void ReadOutDay(ChartState &s, surface::Surface &picture, double x, const QString &pricePattern,
                 PictureChanges &changes);
 
 // The tool-tip over the bar of the day under the pointer: the read-out text
 // while the pointer lies strictly between the day's high and low on the price
-// scale, empty elsewhere and whenever the day cannot be read.
+// scale, empty elsewhere, over a day that is not drawn and whenever the day
+// cannot be read.
 QString ToolTipText(const ChartState &s, const draw::ChartLayout &l, double x, double y);
 
 } // namespace chart::interact

@@ -20,7 +20,8 @@ struct MessageRequest {
     QString title;
     // The object the box belongs to, if any: when it is destroyed while the
     // box is open, the box closes at once, as if cancelled, so no box
-    // outlives what showed it.
+    // outlives what showed it. A widget's box opens as a dialog of the window
+    // that holds the widget (over it, and transient for it).
     QObject *owner = nullptr;
 };
 

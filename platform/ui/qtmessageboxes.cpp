@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace ui {
 
@@ -37,28 +39,39 @@ QMessageBox::Icon qtIconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a widget owner's box is a dialog of; none for any other owner.
+QWidget *dialogParentOf(QObject *owner)
+{
+    auto *widget = qobject_cast<QWidget *>(owner);
+    return widget ? widget->window() : nullptr;
+}
+
 } // namespace
 
 Answer QtMessageBoxes::show(const MessageRequest &request)
 {
-    QMessageBox box;
-    box.setText(request.text);
-    box.setIcon(qtIconOf(request.icon));
-    box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName()
-                                               : request.title);
+    // On the heap: a window that holds the box deletes it with itself, which
+    // may happen while it is open. Deleted so, it was closed unanswered.
+    const QPointer<QMessageBox> box = new QMessageBox(dialogParentOf(request.owner));
+    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
+    box->setText(request.text);
+    box->setIcon(qtIconOf(request.icon));
+    box->setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                : request.title);
     const std::vector<Answer> answers = answersOf(request.buttons);
     for (const Answer a : answers)
-        box.addButton(standardButtonOf(a));
-    box.setDefaultButton(standardButtonOf(answers.front()));
+        box->addButton(standardButtonOf(a));
+    box->setDefaultButton(standardButtonOf(answers.front()));
     // Rejected rather than closed: a box without an escape button ignores
     // the close, and nobody is left to answer it.
     if (request.owner)
-        QObject::connect(request.owner, &QObject::destroyed, &box, &QDialog::reject);
-    box.exec();
+        QObject::connect(request.owner, &QObject::destroyed, box.data(), &QDialog::reject);
+    box->exec();
     // Closing the window or pressing Esc counts as the box's escape button
     // (Cancel, No, Abort or the only button); the last button stands in for
-    // anything else.
-    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    // anything else, a box deleted with its window included.
+    const QMessageBox::StandardButton clicked =
+        box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
     for (const Answer a : answers)
         if (standardButtonOf(a) == clicked)
             return a;

@@ -2,6 +2,7 @@
 
 #include "chart/draw/chart_layout.h"
 #include "platform/runtime/format.h"
+#include "platform/surface/color.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -104,6 +105,17 @@ int MouseFixture::barX(int i) const
 {
     const chart::draw::ChartLayout l(d().chartSurface());
     return int(chart::draw::BarX(l, d().state(), c->StartingIndex(), rt::Integer(i)) / l.tppX);
+}
+
+bool MouseFixture::readoutBoxEmpty() const
+{
+    const QRgb background = surface::toRgb(d().state().ChartColors.MAINRulersBgColor());
+    const QImage now = picture();
+    for (int y = 0; y <= 15; ++y)
+        for (int x = 250; x <= 750; ++x)
+            if (now.pixel(x, y) != background)
+                return false;
+    return true;
 }
 
 void expectLines(const QImage &clean, const QImage &now, int x, int y)

@@ -51,6 +51,8 @@ protected:
     QString dateText(int i) const;
     // x of the middle of day i's bar (the day BarAtX finds there).
     int barX(int i) const;
+    // Whether the read-out box holds nothing but its background.
+    bool readoutBoxEmpty() const;
 
     chart_test::QuoteDb db;
     std::unique_ptr<QWidget> host;

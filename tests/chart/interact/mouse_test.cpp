@@ -76,13 +76,13 @@ TEST_F(MouseFixture, PressPlacesTable)
         bool backward, forward, vertical, horizontal;
         int day;
     } cases[] = {
-        // From 10 px, day (800 - 10) x 131 / 750 + 1 = 138.98, rounded 139, less 1.
-        {"backward button", Qt::LeftButton, {10, kScrollRow}, true, true, false, false, false, 138},
-        {"forward button, right", Qt::RightButton, {40, kScrollRow}, true, false, true, false, false, 133},
-        {"between the buttons", Qt::LeftButton, {25, kScrollRow}, true, false, false, false, false, 135},
-        {"left edge", Qt::LeftButton, {0, kScrollRow}, true, false, false, false, false, 140},
-        {"top of the date ruler", Qt::LeftButton, {10, kDateRulerTop}, true, false, false, false, false, 138},
-        {"bottom of the date ruler", Qt::LeftButton, {10, kTwoThirds}, true, false, false, false, false, 138},
+        // Left of the plot the pointer finds days older than the window's.
+        {"backward button", Qt::LeftButton, {10, kScrollRow}, true, true, false, false, false, 0},
+        {"forward button, right", Qt::RightButton, {40, kScrollRow}, true, false, true, false, false, 0},
+        {"between the buttons", Qt::LeftButton, {25, kScrollRow}, true, false, false, false, false, 0},
+        {"left edge", Qt::LeftButton, {0, kScrollRow}, true, false, false, false, false, 0},
+        {"top of the date ruler", Qt::LeftButton, {10, kDateRulerTop}, true, false, false, false, false, 0},
+        {"bottom of the date ruler", Qt::LeftButton, {10, kTwoThirds}, true, false, false, false, false, 0},
         {"backward button, no data", Qt::LeftButton, {10, kScrollRow}, false, false, false, false, false, 0},
         {"forward button, no data", Qt::LeftButton, {40, kScrollRow}, false, false, false, false, false, 0},
         {"price area", Qt::LeftButton, {400, 100}, true, false, false, true, true, 70},
@@ -91,7 +91,7 @@ TEST_F(MouseFixture, PressPlacesTable)
         {"date ruler", Qt::LeftButton, {400, 310}, true, false, false, true, false, 70},
         {"top of the top panel", Qt::LeftButton, {400, kTwoThirds}, true, false, false, true, false, 70},
         {"bottom panel", Qt::LeftButton, {400, 450}, true, false, false, true, true, 70},
-        {"ruler column", Qt::LeftButton, {50, 100}, true, false, false, false, false, 131},
+        {"ruler column", Qt::LeftButton, {50, 100}, true, false, false, false, false, 0},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -119,35 +119,78 @@ TEST_F(MouseFixture, PressPlacesTable)
     }
 }
 
-// A press within half a bar of the right edge reads day StartingIndex - 1:
-// with StartingIndex 1 there is no day 0, so the box is painted empty and the
-// host's texts keep their values.
-TEST_F(MouseFixture, RightEdgePressReadsTheDayAfterTheWindow)
+// The read-out and the tool-tip name only days the chart draws. Within half
+// a bar of the plot's edges the pointer finds the day beyond each end of the
+// window: the day after the newest shown, the day before the oldest, or past
+// the oldest loaded day when the window holds them all. A rest there shows no
+// tool-tip; a press or a drag paints the box empty and keeps the host's
+// texts; the cross-hair follows as ever.
+TEST_F(MouseFixture, ReadOutNamesOnlyDaysDrawn)
 {
     makeControl();
-    const QRgb background = surface::toRgb(d().state().ChartColors.MAINRulersBgColor());
-    const auto boxIsEmpty = [&] {
-        const QImage now = picture();
-        for (int y = 0; y <= 15; ++y)
-            for (int x = 250; x <= 750; ++x)
-                if (now.pixel(x, y) != background)
-                    return false;
-        return true;
+    // Its window holds all its days; the series keeps the first symbol's
+    // entries after them.
+    db.addDays(db.addSymbol("SHORT", "Short Inc."), 65, kNewest, 50.0f);
+    const int leftEdge = 51;
+    const struct {
+        const char *name;
+        const char *symbol;
+        int start, end;
+        int x;   // 0: the middle of the bar of `day`
+        int day; // the day the pointer finds there
+        bool readOut;
+    } cases[] = {
+        {"all loaded days, left edge", "SHORT", 1, 65, leftEdge, 66, false},
+        {"all loaded days, inside", "SHORT", 1, 65, 0, 30, true},
+        {"all loaded days, oldest", "SHORT", 1, 65, 0, 65, true},
+        {"longer history, left edge", "QMK", 1, 130, leftEdge, 131, false},
+        {"longer history, right edge", "QMK", 1, 130, kW - 1, 0, false},
+        {"later window, right edge", "QMK", 5, 134, kW - 1, 4, false},
+        {"later window, newest", "QMK", 5, 134, 0, 5, true},
+        {"later window, inside", "QMK", 5, 134, 0, 70, true},
+        {"window past the loaded days", "QMK", 100, 229, 0, 210, false},
+        {"window past the loaded days, oldest loaded", "QMK", 100, 229, 0, 200, true},
     };
-    click(Qt::LeftButton, {400, 100});
-    ASSERT_FALSE(boxIsEmpty());
-    markTexts(*c);
-    click(Qt::LeftButton, {kW - 1, 100});
-    EXPECT_TRUE(boxIsEmpty());
-    EXPECT_EQ(c->PreRecordDate(), kKept);
-    EXPECT_EQ(c->PreRecordClose(), kKept);
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        c->setSymbol(k.symbol);
+        c->setStartingIndex(k.start);
+        c->setEndingIndex(k.end);
+        c->Refresh();
+        const chart::ChartState &s = d().state();
+        const chart::draw::ChartLayout l(d().chartSurface());
+        const int x = k.x ? k.x : barX(k.day);
+        ASSERT_EQ(chart::interact::BarAtX(s, l, x * tpp()), k.day);
+        const QImage clean = picture();
 
-    c->setStartingIndex(5);
-    c->setEndingIndex(134);
-    c->Refresh();
-    click(Qt::LeftButton, {kW - 1, 100});
-    EXPECT_FALSE(boxIsEmpty());
-    EXPECT_EQ(c->PreRecordDate(), dateText(4));
+        // At rest between the day's high and low (a day that is not loaded
+        // has no span to rest in).
+        if (1 <= k.day && k.day <= s.EndingIndexLimit) {
+            const auto yOf = [&](double price) { return int(chart::draw::PriceY(l, s, price) / l.tppY); };
+            const int high = yOf(s.Series.HighPrices(k.day));
+            const int low = yOf(s.Series.LowPrices(k.day));
+            ASSERT_GT(low - high, 2);
+            move({x, (high + low) / 2}, Qt::NoButton);
+            EXPECT_EQ(pic()->toolTip(), k.readOut ? chart::interact::ValueReadoutText(s, k.day, "###.#0") : "");
+        }
+
+        markTexts(*c);
+        press(Qt::LeftButton, {x, 100});
+        expectLines(clean, picture(), x, 100);
+        EXPECT_EQ(readoutBoxEmpty(), !k.readOut);
+        EXPECT_EQ(c->PreRecordDate(), k.readOut ? dateText(k.day) : kKept);
+        EXPECT_EQ(c->PreRecordClose(), k.readOut ? rt::formatSingle(s.Series.ClosePrices(k.day), "###.00") : kKept);
+
+        // A drag from a day drawn.
+        move({400, 100}, Qt::LeftButton);
+        ASSERT_FALSE(readoutBoxEmpty());
+        markTexts(*c);
+        move({x, 100}, Qt::LeftButton);
+        expectLines(clean, picture(), x, 100);
+        EXPECT_EQ(readoutBoxEmpty(), !k.readOut);
+        EXPECT_EQ(c->PreRecordDate(), k.readOut ? dateText(k.day) : kKept);
+        release(Qt::LeftButton, {x, 100});
+    }
 }
 
 // A left drag moves the lines and the read-out along; into the date ruler

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -109,5 +111,76 @@ TEST(QtMessageBoxes, CloseWhenTheirOwnerIsDestroyed)
         EXPECT_TRUE(openWhenDestroyed);
         EXPECT_FALSE(rescue.answered());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A widget's box opens as a dialog of the window that holds the widget: over
+// it and transient for it. Deleting the widget, or the window with the box in
+// it, while the box is open closes the box, which goes, answered as if
+// cancelled (its last button).
+TEST(QtMessageBoxes, AWidgetsBoxIsADialogOfItsWindow)
+{
+    for (const bool windowDeleted : {false, true}) {
+        SCOPED_TRACE(windowDeleted ? "window deleted" : "widget deleted");
+        const QRect place(100, 100, 600, 400);
+        QPointer<QWidget> window = new QWidget;
+        window->setGeometry(place);
+        auto *owner = new QWidget(window);
+        window->show();
+        QWidget *const windowWidget = window.data();
+        QWindow *const windowHandle = window->windowHandle();
+        MessageRequest r = request("Download data?", Buttons::OKCancel);
+        r.owner = owner;
+        QPointer<QMessageBox> box;
+        QWidget *parent = nullptr;
+        QWindow *transientParent = nullptr;
+        QPoint centre;
+        QTimer::singleShot(50, [&] {
+            box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box) {
+                parent = box->parentWidget();
+                transientParent = box->windowHandle()->transientParent();
+                centre = box->geometry().center();
+            }
+            if (windowDeleted)
+                delete window.data();
+            else
+                delete owner;
+        });
+        const testenv::ModalBoxRescue rescue;
+
+        EXPECT_EQ(QtMessageBoxes().show(r), Answer::Cancel);
+
+        EXPECT_EQ(parent, windowWidget);
+        EXPECT_EQ(transientParent, windowHandle);
+        EXPECT_TRUE(place.contains(centre)) << centre.x() << ", " << centre.y();
+        EXPECT_FALSE(rescue.answered());
+        EXPECT_TRUE(box.isNull());
+        EXPECT_EQ(window.isNull(), windowDeleted);
+        delete window.data();
+    }
+}
+
+// A box of any other owner, or of none, is a window of its own.
+TEST(QtMessageBoxes, ABoxOfNoWidgetHasNoParent)
+{
+    QObject owner;
+    for (QObject *o : {static_cast<QObject *>(nullptr), &owner}) {
+        MessageRequest r = request("Done", Buttons::OK);
+        r.owner = o;
+        bool opened = false;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(50, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                opened = true;
+                parent = box->parentWidget();
+                box->reject();
+            }
+        });
+        const testenv::ModalBoxRescue rescue;
+        QtMessageBoxes().show(r);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(parent, nullptr);
+        EXPECT_FALSE(rescue.answered());
     }
 }
