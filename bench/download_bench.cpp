@@ -57,9 +57,13 @@ void BM_DownloadTenThousandDays(benchmark::State &state)
     auto *control = new chart::Plotvane(&host);
     control->setDataBasePath(dbPath);
 
+    // A download stores only under the ID of a stored symbol.
+    const qint32 id = control->AddSymbol("BRK.B");
     for (auto _ : state) {
-        if (control->Download("BRK.B", 1) != 1)
+        if (control->Download("BRK.B", id) != 1) {
             state.SkipWithError("download failed");
+            break;
+        }
         state.PauseTiming();
         db::Connection conn(dbPath);
         conn.execute("DELETE FROM Hist_Prices_t");

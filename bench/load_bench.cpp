@@ -32,8 +32,10 @@ void BM_LoadSymbol(benchmark::State &state)
     control.setDataBasePath(dbPath);
     for (auto _ : state) {
         control.setSymbol(QStringLiteral("QMK"));
-        if (control.EndingIndexLimit() != kDays - 1)
+        if (control.EndingIndexLimit() != kDays - 1) {
             state.SkipWithError("the history was not loaded");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kDays);
 }

@@ -69,8 +69,10 @@ void BM_LeftDragMove(benchmark::State &state)
 {
     ShownChart &chart = shownChart();
     QWidget *picture = chart::PlotvanePrivate::get(chart.control).picChart();
-    if (chart.control.EndingIndex() != kDays - 1)
+    if (chart.control.EndingIndex() != kDays - 1) {
         state.SkipWithError("the history was not loaded");
+        return;
+    }
     send(picture, QEvent::MouseButtonPress, {800, 300}, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();
     int k = 0;

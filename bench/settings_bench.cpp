@@ -55,8 +55,10 @@ void BM_SettingsLoad50MB(benchmark::State &state)
         utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
         state.ResumeTiming();
         const QString value = settings::GetSetting(settings::appName(), lastSection, QStringLiteral("key19"));
-        if (!value.startsWith(QString::number(kSections - 1)))
+        if (!value.startsWith(QString::number(kSections - 1))) {
             state.SkipWithError("the last key was not found");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
