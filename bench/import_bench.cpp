@@ -14,6 +14,7 @@
 // (BM_ImportShuffledSymbolsOverwriteAll).
 // Target: each many-symbol row within twice the one-symbol file.
 
+#include "bench/smoke_run.h"
 #include "importwizard/core/import_engine.h"
 #include "importwizard/core/modmain.h"
 #include "importwizard/core/overwrite_prompt.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int kFiles = 100;
-constexpr int kLines = 10000;
+const int kFiles = bench::sized(100, 12);
+const int kLines = bench::sized(10000, 100);
 
 // Resident memory high-water mark in kB.
 long peakKb()
@@ -167,8 +168,8 @@ void BM_SqliteCommandLineImport(benchmark::State &state)
 BENCHMARK(BM_SqliteCommandLineImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Symbol,Date,Open,High,Low,Close,Volume files of kSymbolFileLines lines.
-constexpr int kSymbolFileLines = 200000;
-constexpr int kManySymbols = 5000;
+const int kSymbolFileLines = bench::sized(200000, 2000);
+const int kManySymbols = bench::sized(5000, 50);
 
 QByteArray symbolLine(const QString &symbol, rt::DateValue day, int k)
 {

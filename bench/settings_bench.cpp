@@ -2,6 +2,7 @@
 // keys) loaded from disk by the first GetSetting after it changed, and a look-up
 // of its last key. Target: under 1 s.
 
+#include "bench/smoke_run.h"
 #include "platform/settings/settings.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kSections = 25000;
+const int kSections = bench::sized(25000, 250);
 constexpr int kKeys = 20;
 
 // About 2 KB per section: 20 lines of about 100 bytes.
