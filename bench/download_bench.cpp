@@ -2,8 +2,9 @@
 // request, the repair into the quote file, reading it back and the inserts.
 // Target: under 0.3 s per download.
 
-#include "chart/core/download_files.h"
+#include "bench/smoke_run.h"
 #include "chart/control/plotvane.h"
+#include "chart/core/download_files.h"
 #include "platform/db/database.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kDays = 10000;
+const int kDays = bench::sized(10000, 100);
 
 // A Yahoo history reply of kDays days, newest first, one calendar day apart.
 QByteArray historyReply()
@@ -57,9 +58,13 @@ void BM_DownloadTenThousandDays(benchmark::State &state)
     auto *control = new chart::Plotvane(&host);
     control->setDataBasePath(dbPath);
 
+    // A download stores only under the ID of a stored symbol.
+    const qint32 id = control->AddSymbol("BRK.B");
     for (auto _ : state) {
-        if (control->Download("BRK.B", 1) != 1)
+        if (control->Download("BRK.B", id) != 1) {
             state.SkipWithError("download failed");
+            break;
+        }
         state.PauseTiming();
         db::Connection conn(dbPath);
         conn.execute("DELETE FROM Hist_Prices_t");

@@ -3,6 +3,7 @@
 // The sqlite3 run dumps the same join in CSV mode to one file per symbol, in
 // one process. Target: the export at most twice sqlite3's time.
 
+#include "bench/smoke_run.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 #include "platform/settings/settings.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kSymbols = 100;
-constexpr int kDays = chart::kSeriesSize;
+const int kSymbols = bench::sized(100, 3);
+const int kDays = bench::sized(chart::kSeriesSize, 200);
 
 QString symbolName(int i)
 {

@@ -14,6 +14,7 @@
 // (BM_ImportShuffledSymbolsOverwriteAll).
 // Target: each many-symbol row within twice the one-symbol file.
 
+#include "bench/smoke_run.h"
 #include "importwizard/core/import_engine.h"
 #include "importwizard/core/modmain.h"
 #include "importwizard/core/overwrite_prompt.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int kFiles = 100;
-constexpr int kLines = 10000;
+const int kFiles = bench::sized(100, 12);
+const int kLines = bench::sized(10000, 100);
 
 // Resident memory high-water mark in kB.
 long peakKb()
@@ -78,6 +79,19 @@ QuoteFiles &quoteFiles()
     return files;
 }
 
+// Closes the run's database and starts the settings afresh. A run that did
+// not import reports the start of its log as the error and gives false: the
+// benchmark's loop must end then.
+bool endRun(benchmark::State &state, bool imported)
+{
+    const QByteArray log = importwizard::gLog.left(300).toLocal8Bit();
+    importwizard::gConn.reset();
+    importwizard::renewSettings();
+    if (!imported)
+        state.SkipWithError(log.constData());
+    return imported;
+}
+
 void BM_ImportFiles(benchmark::State &state)
 {
     QuoteFiles &files = quoteFiles();
@@ -106,10 +120,8 @@ void BM_ImportFiles(benchmark::State &state)
         growthKb = peakKb() - afterTenth;
 
         state.PauseTiming();
-        if (importwizard::gLog.count(QStringLiteral("imported successfully")) != kFiles)
-            state.SkipWithError(importwizard::gLog.left(300).toLocal8Bit().constData());
-        importwizard::gConn.reset();
-        importwizard::renewSettings();
+        if (!endRun(state, importwizard::gLog.count(QStringLiteral("imported successfully")) == kFiles))
+            break;
         state.ResumeTiming();
     }
     state.counters["rows/s"] = benchmark::Counter(double(kFiles) * kLines * double(state.iterations()),
@@ -144,8 +156,10 @@ void BM_SqliteCommandLineImport(benchmark::State &state)
         QProcess count;
         count.start(QStringLiteral("sqlite3"), {db, QStringLiteral("SELECT count(*) FROM prices")});
         count.waitForFinished(-1);
-        if (count.readAllStandardOutput().trimmed() != QByteArray::number(kFiles * kLines))
+        if (count.readAllStandardOutput().trimmed() != QByteArray::number(kFiles * kLines)) {
             state.SkipWithError("sqlite3 did not load every row");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows/s"] = benchmark::Counter(double(kFiles) * kLines * double(state.iterations()),
@@ -154,8 +168,8 @@ void BM_SqliteCommandLineImport(benchmark::State &state)
 BENCHMARK(BM_SqliteCommandLineImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Symbol,Date,Open,High,Low,Close,Volume files of kSymbolFileLines lines.
-constexpr int kSymbolFileLines = 200000;
-constexpr int kManySymbols = 5000;
+const int kSymbolFileLines = bench::sized(200000, 2000);
+const int kManySymbols = bench::sized(5000, 50);
 
 QByteArray symbolLine(const QString &symbol, rt::DateValue day, int k)
 {
@@ -254,10 +268,8 @@ void importSymbolFile(benchmark::State &state, const QString &file, bool overwri
         importwizard::ImportFile(file, importwizard::gSettings(), files.dir.path());
 
         state.PauseTiming();
-        if (importwizard::gLog != file + QStringLiteral(" - imported successfully\r\n"))
-            state.SkipWithError(importwizard::gLog.left(300).toLocal8Bit().constData());
-        importwizard::gConn.reset();
-        importwizard::renewSettings();
+        if (!endRun(state, importwizard::gLog == file + QStringLiteral(" - imported successfully\r\n")))
+            break;
         state.ResumeTiming();
     }
     importwizard::setOverwritePrompt(nullptr);

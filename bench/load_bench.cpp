@@ -2,6 +2,7 @@
 // into the series and drawing the default window it fits.
 // Target: under 20 ms.
 
+#include "bench/smoke_run.h"
 #include "chart/control/plotvane_p.h"
 #include "platform/surface/raster_surface.h"
 #include "tests/chart/support/random_history.h"
@@ -12,11 +13,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int kDays = chart::kSeriesSize;
+const int kDays = bench::sized(chart::kSeriesSize, 300);
+// The oldest day shown once they are loaded: a full series keeps its last
+// entry free.
+const int kLimit = std::min(kDays, chart::kSeriesSize - 1);
 
 void BM_LoadSymbol(benchmark::State &state)
 {
@@ -32,8 +37,10 @@ void BM_LoadSymbol(benchmark::State &state)
     control.setDataBasePath(dbPath);
     for (auto _ : state) {
         control.setSymbol(QStringLiteral("QMK"));
-        if (control.EndingIndexLimit() != kDays - 1)
+        if (control.EndingIndexLimit() != kLimit) {
             state.SkipWithError("the history was not loaded");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kDays);
 }

@@ -9,6 +9,7 @@
 //                  moved, the read-out box painted, the changes repainted.
 // BM_FullRedraw    Refresh (the whole chart drawn again) and its repaint.
 
+#include "bench/smoke_run.h"
 #include "chart/control/pic_chart.h"
 #include "chart/control/plotvane_p.h"
 #include "tests/chart/support/random_history.h"
@@ -19,13 +20,17 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
-constexpr int kDays = chart::kSeriesSize;
+const int kDays = bench::sized(chart::kSeriesSize, 300);
+// The oldest day shown once they are loaded: a full series keeps its last
+// entry free.
+const int kLimit = std::min(kDays, chart::kSeriesSize - 1);
 
 // The control on screen with the whole history loaded and shown.
 struct ShownChart {
@@ -69,8 +74,10 @@ void BM_LeftDragMove(benchmark::State &state)
 {
     ShownChart &chart = shownChart();
     QWidget *picture = chart::PlotvanePrivate::get(chart.control).picChart();
-    if (chart.control.EndingIndex() != kDays - 1)
+    if (chart.control.EndingIndex() != kLimit) {
         state.SkipWithError("the history was not loaded");
+        return;
+    }
     send(picture, QEvent::MouseButtonPress, {800, 300}, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();
     int k = 0;

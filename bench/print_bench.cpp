@@ -17,6 +17,7 @@
 // Accumulation/Distribution / On Balance Volume, Williams %R / Directional
 // Movement, MACD / MA Oscillator.
 
+#include "bench/smoke_run.h"
 #include "chart/calc/price_grid.h"
 #include "chart/core/chart_state.h"
 #include "chart/print/print_chart.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int kDays = chart::kSeriesSize;
-constexpr rt::Integer kLimit = kDays - 1;
+const int kDays = bench::sized(chart::kSeriesSize, 300);
+const rt::Integer kLimit = kDays - 1;
 // A landscape letter page at 600 dots per inch, less the printer's margins.
 constexpr double kPageWidth = 6400;
 constexpr double kPageHeight = 4900;

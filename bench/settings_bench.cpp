@@ -2,6 +2,7 @@
 // keys) loaded from disk by the first GetSetting after it changed, and a look-up
 // of its last key. Target: under 1 s.
 
+#include "bench/smoke_run.h"
 #include "platform/settings/settings.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kSections = 25000;
+const int kSections = bench::sized(25000, 250);
 constexpr int kKeys = 20;
 
 // About 2 KB per section: 20 lines of about 100 bytes.
@@ -55,8 +56,10 @@ void BM_SettingsLoad50MB(benchmark::State &state)
         utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
         state.ResumeTiming();
         const QString value = settings::GetSetting(settings::appName(), lastSection, QStringLiteral("key19"));
-        if (!value.startsWith(QString::number(kSections - 1)))
+        if (!value.startsWith(QString::number(kSections - 1))) {
             state.SkipWithError("the last key was not found");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
