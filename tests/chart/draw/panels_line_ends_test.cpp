@@ -49,7 +49,8 @@ const Kind kKinds[] = {
     {"volume", PanelVolume, {{&Colors::TECHVolumeColor, 80}}, true},
 };
 
-using charttest::drawnPart;
+using charttest::drawnParts;
+using charttest::leftmostMark;
 
 class PanelLineEnds : public PanelTest {
 protected:
@@ -71,10 +72,7 @@ protected:
     std::vector<std::string> drawn(rt::Integer kind, rt::Integer start, rt::Integer end)
     {
         EXPECT_EQ(draw(kind, start, end), 0);
-        std::vector<std::string> out;
-        for (const surface::Record &r : rec.records())
-            out.push_back(drawnPart(r));
-        return out;
+        return drawnParts(rec);
     }
 };
 
@@ -92,10 +90,7 @@ TEST_F(PanelLineEnds, EachSeriesEndsAtItsOldestWholeDay)
             // A line's oldest segment comes from its oldest whole day; a box
             // series has one box a day up to it.
             ASSERT_EQ(marks.size(), std::size_t(k.boxes ? series.oldestDay : series.oldestDay - 1));
-            double left = kW;
-            for (const surface::Record &r : marks)
-                left = std::min(left, k.boxes ? (r.x1 + r.x2) / 2 : std::min(r.x1, r.x2));
-            EXPECT_NEAR(left, g.BarX(rt::Integer(series.oldestDay)), 1e-6);
+            EXPECT_NEAR(leftmostMark(marks, k.boxes), g.BarX(rt::Integer(series.oldestDay)), 1e-6);
         }
     }
 }

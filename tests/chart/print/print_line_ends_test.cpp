@@ -47,7 +47,8 @@ const Kind kKinds[] = {
     {"volume", PanelVolume, {{Colors::Volume, 80}}, true},
 };
 
-using charttest::drawnPart;
+using charttest::drawnParts;
+using charttest::leftmostMark;
 
 class PrintLineEnds : public PrintPanelTest {
 protected:
@@ -75,10 +76,7 @@ protected:
     {
         rec.clear();
         EXPECT_EQ(print(kind, start, end), 0);
-        std::vector<std::string> out;
-        for (const surface::Record &r : rec.records())
-            out.push_back(drawnPart(r));
-        return out;
+        return drawnParts(rec);
     }
 };
 
@@ -95,10 +93,7 @@ TEST_F(PrintLineEnds, EachSeriesEndsAtItsOldestWholeDay)
             SCOPED_TRACE(series.oldestDay);
             const auto marks = marksIn(series.colour, k.boxes);
             ASSERT_EQ(marks.size(), std::size_t(k.boxes ? series.oldestDay : series.oldestDay - 1));
-            double left = kSW;
-            for (const surface::Record &r : marks)
-                left = std::min(left, k.boxes ? (r.x1 + r.x2) / 2 : std::min(r.x1, r.x2));
-            EXPECT_NEAR(left, g.X(rt::Integer(series.oldestDay)), 1e-2);
+            EXPECT_NEAR(leftmostMark(marks, k.boxes), g.X(rt::Integer(series.oldestDay)), 1e-2);
         }
     }
 }

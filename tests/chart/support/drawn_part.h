@@ -6,7 +6,10 @@
 #include "platform/surface/recording_surface.h"
 
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace charttest {
 
@@ -24,6 +27,25 @@ inline std::string drawnPart(const surface::Record &r)
         .arg(r.state.drawWidth)
         .arg(r.text)
         .toStdString();
+}
+
+// The whole recording, operation by operation, as drawnPart gives each.
+inline std::vector<std::string> drawnParts(const surface::RecordingSurface &rec)
+{
+    std::vector<std::string> out;
+    for (const surface::Record &r : rec.records())
+        out.push_back(drawnPart(r));
+    return out;
+}
+
+// The leftmost x that the marks of one series reach: a box series by its
+// boxes' centres, a line by its segments' left ends.
+inline double leftmostMark(const std::vector<surface::Record> &marks, bool boxes)
+{
+    double left = std::numeric_limits<double>::infinity();
+    for (const surface::Record &r : marks)
+        left = std::min(left, boxes ? (r.x1 + r.x2) / 2 : std::min(r.x1, r.x2));
+    return left;
 }
 
 } // namespace charttest
