@@ -15,6 +15,10 @@
 
 class QMenu;
 
+namespace db {
+class Connection;
+}
+
 namespace chart {
 
 class PicChart;
@@ -97,6 +101,14 @@ private:
     static QString ownCompanyName(const QString &ticker);
     // Download, storing the rows as mode says.
     qint16 download(const QString &ticker_symbol, qint32 StockID, StoreMode mode);
+    // Asks whether to download the days of ticker, which the database lacks;
+    // true for OK.
+    bool offerDownload(const QString &ticker);
+    // Downloads the days of symbol, stored under id, as setting Symbol does
+    // after the user agreed: all of them or none. added: the symbol's row was
+    // inserted for it, and goes when no day was stored. False when the set
+    // stops (the service has no data for the symbol, which it says).
+    bool downloadMissingDays(db::Connection &conn, const QString &symbol, rt::Long id, bool added);
     // "Historical quotes for symbol [symbol] are not available".
     static QString notAvailableText(const QString &symbol);
     // A message box with the control's default title when none is given. It

@@ -49,6 +49,13 @@ void forgetIfEmpty(db::Connection &conn, rt::Long id)
                  {std::int64_t(id), std::int64_t(id)});
 }
 
+bool hasPriceRows(db::Connection &conn, rt::Long id)
+{
+    return !conn.query(QStringLiteral("SELECT 1 FROM Hist_Prices_t WHERE Stock_Info_ID = ? LIMIT 1"),
+                       {std::int64_t(id)})
+                .eof();
+}
+
 // Fits the window to a freshly loaded series (the window rule).
 void fitWindow(ChartState &s)
 {
@@ -81,6 +88,40 @@ void Plotvane::setSymbol(const QString &symbol)
     returnIfDeleted([&] { withHostErrors([&] { d_->setSymbol(symbol); }); });
 }
 
+bool PlotvanePrivate::offerDownload(const QString &ticker)
+{
+    const ui::Answer answer = message(QStringLiteral("Database doesn't contain data for symbol: ") + ticker + QChar(13) +
+                                          QStringLiteral("Download data?"),
+                                      ui::Buttons::OKCancel, ui::Icon::Information, QStringLiteral("Missing Data"));
+    return answer == ui::Answer::OK;
+}
+
+bool PlotvanePrivate::downloadMissingDays(db::Connection &conn, const QString &symbol, rt::Long id, bool added)
+{
+    // All or nothing: a download that breaks off part way stores none of its
+    // days, so no part of a history is ever shown as the whole of it. A
+    // symbol this set added goes again with its download when nothing of it
+    // was stored, so the next time it is typed the download is offered again.
+    qint16 result = 0;
+    try {
+        result = download(db::storedSymbol(symbol), id, StoreMode::Replace);
+    } catch (const ControlDeleted &) {
+        // The host deleted the control during the download or in its slot of
+        // an event: the new symbol's row goes all the same, on this call's own
+        // connection, and a failure there has nobody to reach.
+        if (added)
+            rt::skipOnError([&] { forgetIfEmpty(conn, id); });
+        throw;
+    }
+    if (added)
+        forgetIfEmpty(conn, id);
+    if (result == 5) {
+        message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
 void PlotvanePrivate::setSymbol(const QString &text)
 {
     // Blanks around the symbol are no part of it, and a blank text names no
@@ -101,13 +142,16 @@ void PlotvanePrivate::setSymbol(const QString &text)
                        "FROM Stock_Info_t WHERE Stock_Info_t.Symbol = ? COLLATE SYMBOLCASE"),
         {symbol});
 
-    if (lookup.eof()) {
+    const bool stored = !lookup.eof();
+    if (stored) {
+        id = lookup.longValue(QStringLiteral("StockID"));
+        companyName = lookup.text(QStringLiteral("CompanyName"));
+    }
+    lookup.close();
+
+    if (!stored) {
         const QString upper = db::storedSymbol(symbol);
-        const ui::Answer answer = message(
-            QStringLiteral("Database doesn't contain data for symbol: ") + upper + QChar(13) +
-                QStringLiteral("Download data?"),
-            ui::Buttons::OKCancel, ui::Icon::Information, QStringLiteral("Missing Data"));
-        if (answer != ui::Answer::OK)
+        if (!offerDownload(upper))
             return;
         companyName = ownCompanyName(upper);
         id = insertSymbol(upper, companyName);
@@ -115,27 +159,14 @@ void PlotvanePrivate::setSymbol(const QString &text)
             message(QStringLiteral("Ticker not found!"), ui::Buttons::OK, ui::Icon::Exclamation);
             return;
         }
-        qint16 result = 0;
-        try {
-            result = download(upper, id, StoreMode::Append);
-        } catch (const ControlDeleted &) {
-            // The host deleted the control during the download or in its slot
-            // of an event: the new symbol's row goes all the same when nothing
-            // was stored under it, on this call's own connection, and a
-            // failure there has nobody to reach.
-            rt::skipOnError([&] { forgetIfEmpty(conn, id); });
-            throw;
-        }
-        forgetIfEmpty(conn, id);
-        if (result == 5) {
-            message(notAvailableText(symbol), ui::Buttons::OK, ui::Icon::Exclamation);
+        if (!downloadMissingDays(conn, symbol, id, true))
             return;
-        }
-    } else {
-        id = lookup.longValue(QStringLiteral("StockID"));
-        companyName = lookup.text(QStringLiteral("CompanyName"));
+    } else if (!hasPriceRows(conn, id)) {
+        // A stored symbol whose days were all removed is offered for download
+        // as a missing one is, under its own key and name.
+        if (!offerDownload(db::storedSymbol(symbol)) || !downloadMissingDays(conn, symbol, id, false))
+            return;
     }
-    lookup.close();
 
     db::Recordset rows = conn.query(
         QStringLiteral("SELECT * FROM Hist_Prices_t WHERE Stock_Info_ID = ? ORDER BY Date DESC"),

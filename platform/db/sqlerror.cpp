@@ -32,11 +32,14 @@ bool isLockedCode(int resultCode)
 
 void raiseSqlError(sqlite3 *handle, int resultCode, const QString &what)
 {
+    if (handle && isLockedCode(resultCode)) {
+        // The file opened and is a database: what failed is the wait for
+        // another program's lock, whatever statement was waiting.
+        const QString path = QString::fromUtf8(sqlite3_db_filename(handle, "main"));
+        throw DatabaseInUse(path, QStringLiteral("The database %1 is locked: another program is using it").arg(path));
+    }
     const char *message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
-    const QString description = what + QStringLiteral(": ") + QString::fromUtf8(message);
-    if (handle && isLockedCode(resultCode))
-        throw DatabaseInUse(QString::fromUtf8(sqlite3_db_filename(handle, "main")), description);
-    rt::raiseError(errorNumberFor(resultCode), description);
+    rt::raiseError(errorNumberFor(resultCode), what + QStringLiteral(": ") + QString::fromUtf8(message));
 }
 
 DatabaseInUse::DatabaseInUse(const QString &path, const QString &description)

@@ -15,8 +15,9 @@ std::int32_t errorNumberFor(int resultCode);
 // True for the codes of a file that another connection holds locked.
 bool isLockedCode(int resultCode);
 
-// Raises the error for resultCode with the connection's message, after what:
-// DatabaseInUse, naming the connection's file, for a locked file.
+// Raises the error for resultCode with the connection's message, after what;
+// for a locked file DatabaseInUse, whose description names the connection's
+// file as locked by another program.
 [[noreturn]] void raiseSqlError(sqlite3 *handle, int resultCode, const QString &what);
 
 } // namespace db

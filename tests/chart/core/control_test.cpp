@@ -310,6 +310,32 @@ TEST_F(ControlTest, LoadFailuresReachTheHostAndTheControlGoesOn)
     EXPECT_FALSE(recording(*c).records().empty());
 }
 
+// Another program's lock makes a load, an add and an Update fail, after the
+// wait, with the database's general failure, described as a lock: the file
+// did open.
+TEST_F(ControlTest, ALockIsNamedAsALock)
+{
+    auto c = newControl();
+    db.addDays(db.addSymbol("AAA", "A"), 5, kNewest);
+    const std::pair<const char *, std::function<void()>> members[] = {
+        {"BEGIN EXCLUSIVE", [&] { c->setSymbol("AAA"); }},
+        {"BEGIN IMMEDIATE", [&] { c->AddSymbol("BBB"); }},
+    };
+    for (const auto &[lock, member] : members) {
+        SCOPED_TRACE(lock);
+        db::Connection other(db.path);
+        other.execute(lock);
+        try {
+            member();
+            ADD_FAILURE() << "no failure";
+        } catch (const Plotvane::Error &e) {
+            EXPECT_EQ(e.number(), static_cast<qint32>(rt::ErrGeneralFailure));
+            EXPECT_EQ(e.description(), "The database " + QFileInfo(db.path).absoluteFilePath() +
+                                           " is locked: another program is using it");
+        }
+    }
+}
+
 TEST_F(ControlTest, AddSymbolNamesTheIndexes)
 {
     auto c = newControl();

@@ -397,7 +397,9 @@ TEST_F(DownloadControlTest, ASymbolSetThatStopsLeavesTheShownSymbolNamed)
         {"not stored, the service has no data", "ibm", ui::Answer::OK, QByteArray(32, 'x'), 1,
          "Historical quotes for symbol [ibm] are not available"},
         {"not stored, the service sends nothing", "IBM", ui::Answer::OK, "", 1, "Data is not present"},
-        {"stored without prices", "MSFT", ui::Answer::OK, "", 0, "Data is not present"},
+        {"stored without prices, Cancel", "MSFT", ui::Answer::Cancel, "", 0,
+         "Database doesn't contain data for symbol: MSFT"},
+        {"stored without prices, the service sends nothing", "msft", ui::Answer::OK, "", 1, "Data is not present"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -596,4 +598,94 @@ TEST_F(DownloadControlTest, UpdateWithNoSymbolShownDoesNothing)
     EXPECT_EQ(storedSymbols(db.path), "");
     EXPECT_EQ(control->Symbol(), "");
     EXPECT_TRUE(static_cast<surface::RecordingSurface &>(chart::PlotvanePrivate::get(*control).chartSurface()).records().empty());
+}
+
+// A stored symbol whose days were removed is offered for download as a
+// missing one is: OK stores its days under its own key and name, and a
+// download that stores nothing keeps the row, saying what a missing symbol's
+// would say. Cancel changes nothing.
+TEST_F(DownloadControlTest, ASymbolWhoseDaysWereRemovedIsOfferedForDownloadAgain)
+{
+    const qint64 goog = db.addSymbol("GOOG", "Google Inc.");
+    db.addDays(goog, 300, rt::dateSerial(2012, 6, 14), 400);
+    setSetting("Server", "0");
+    use("YahooQuoteHost", *quote_);
+    control->setSymbol("GOOG");
+    control->GoOneDayBackward();
+    control->RemoveData();
+    ASSERT_EQ(rows(goog).size(), 0);
+
+    struct Case {
+        const char *name;
+        ui::Answer answer;
+        QByteArray history;
+        const char *lastMessage;
+        int days;
+    };
+    const QString offer = "Database doesn't contain data for symbol: GOOG\rDownload data?";
+    const Case cases[] = {
+        {"Cancel", ui::Answer::Cancel, googleReplyOf(googQuotes()), "Database doesn't contain", 0},
+        {"the service has no data", ui::Answer::OK, QByteArray(32, 'x'),
+         "Historical quotes for symbol [goog] are not available", 0},
+        {"the service sends nothing", ui::Answer::OK, "", "Data is not present", 0},
+        {"the service sends the history", ui::Answer::OK, googleReplyOf(googQuotes()), "Database doesn't contain",
+         1047},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Service google(k.history);
+        use("GoogleFinanceHost", google);
+        boxes.shown.clear();
+        boxes.queue(k.answer);
+
+        control->setSymbol("goog");
+
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].text, offer);
+        EXPECT_EQ(boxes.shown[0].title, "Missing Data");
+        EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::OKCancel);
+        EXPECT_TRUE(boxes.shown.back().text.startsWith(k.lastMessage)) << boxes.shown.back().text.toStdString();
+        EXPECT_EQ(google.count(), k.answer == ui::Answer::OK ? 1 : 0);
+        EXPECT_EQ(storedSymbols(db.path), "GOOG|Google Inc.");
+        EXPECT_EQ(rows(goog).size(), k.days);
+        EXPECT_EQ(control->EndingIndexLimit(), k.days);
+    }
+    // Shown as a new symbol is: its newest days, under its own key and name.
+    EXPECT_EQ(control->ID(), goog);
+    EXPECT_EQ(control->CompanyName(), "Google Inc.");
+    EXPECT_EQ(control->StartingIndex(), 1);
+    EXPECT_EQ(control->EndingIndex(), 130);
+    EXPECT_EQ(headingAfterRefresh(*control), "[goog] Google Inc.");
+}
+
+// A new symbol whose download breaks off part way (a price that is no number
+// in its 22nd day) leaves nothing of it: no day and no row in Stock_Info_t,
+// and the message of a download that stored nothing. Download called by a
+// host keeps the days stored before the failure: the host decides.
+TEST_F(DownloadControlTest, ANewSymbolWhoseDownloadBreaksOffLeavesNothing)
+{
+    const std::vector<QuoteLine> goog = googQuotes();
+    QByteArray reply = googleReplyOf({goog.begin(), goog.begin() + 41});
+    QList<QByteArray> lines = reply.split('\n');
+    QList<QByteArray> day22 = lines[22].split(',');
+    day22[2] = "null";
+    lines[22] = day22.join(',');
+    reply = lines.join('\n');
+    setSetting("Server", "0");
+    Service google(reply);
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", *quote_);
+
+    control->setSymbol("zz9");
+
+    EXPECT_EQ(events, "IC");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith("Data is not present")) << boxes.shown[1].text.toStdString();
+    EXPECT_EQ(storedSymbols(db.path), "");
+    EXPECT_EQ(db::Connection(db.path).query("SELECT COUNT(*) AS n FROM Hist_Prices_t").longValue("n"), 0);
+    EXPECT_EQ(control->EndingIndexLimit(), 0);
+
+    const qint32 id = control->AddSymbol("ZZ9");
+    EXPECT_EQ(control->Download("ZZ9", id), 0);
+    EXPECT_EQ(rows(id).size(), 21);
 }
