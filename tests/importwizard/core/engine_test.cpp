@@ -118,6 +118,44 @@ TEST_F(EngineTest, ADateThatNamesNoDayFailsItsFileWholeAndRealDaysImport)
     }
 }
 
+TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
+{
+    enum { Dot = 1, None = 3 };
+    const QByteArray values = ",1,2,0.5,1.5,100\r\n";
+    const struct {
+        const char *file;
+        int separator, format;
+        QByteArray lines;
+        const char *stored; // the day stored; nullptr: the file fails
+    } cases[] = {
+        {"Y7.csv", Dot, 0, "15.01.07" + values + "15.01.7" + values, nullptr},
+        {"Y0.csv", Dot, 0, "15.01.0" + values, nullptr},
+        {"Y5.csv", None, 2, "10148" + values, nullptr},
+        {"Y07.csv", Dot, 0, "15.01.07" + values, "2007-01-15"},
+        {"Y08.csv", None, 2, "101408" + values, "2008-10-14"},
+    };
+    for (const auto &c : cases) {
+        const QString file = QString::fromLatin1(c.file);
+        const QString symbol = file.section(u'.', 0, 0);
+        if (!c.stored)
+            storeSymbol(symbol, 3);
+        const QStringList before = tables();
+        write(file, c.lines);
+        page.dateSeparator = c.separator;
+        page.dateFormat = c.format;
+        prompt.answers = {Answer::Overwrite};
+        run({file});
+        if (c.stored) {
+            EXPECT_EQ(gLog, file + " - imported successfully\r\n");
+            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{c.stored, 1.5, 100}})) << c.file;
+        } else {
+            EXPECT_EQ(gLog, file + " - parser error. Date Format in file " + file +
+                                " is mismatched to the date chosen date format.\r\n");
+            EXPECT_EQ(tables(), before) << c.file;
+        }
+    }
+}
+
 TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
 {
     settings::SaveSetting(settings::appName(), "Config", "AppPath", testenv::makeTempDir());
