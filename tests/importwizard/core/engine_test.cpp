@@ -195,6 +195,17 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     EXPECT_EQ(importwizard::gConn, nullptr); // hist.mdb was not even opened
     EXPECT_TRUE(symbols().isEmpty());
 
+    // Columns past the page's last one that imports something are not read,
+    // up to the ten the page can describe.
+    write("TEN.csv", "01/02/2008,1,2,0.5,3,4,adj,x,y,z\r\n");
+    run({"TEN.csv"});
+    EXPECT_EQ(gLog, "TEN.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("TEN"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
+    page.fields = {2, 3, 4, 5, 6, 7, 8, 0, 0, 0}; // a Company Name column last
+    write("NONAME.csv", "01/02/2008,1,2,0.5,3,4\r\n");
+    run({"NONAME.csv"});
+    EXPECT_EQ(gLog, "NONAME.csv - imported successfully\r\n");
+
     // Skip and Company Name columns inside the line are not counted.
     page.fields = {2, 8, 3, 4, 0, 5, 6, 7, 0, 0};
     write("GAPS.csv", "01/02/2008,Name,1,2,x,0.5,3,4\r\n");
@@ -208,7 +219,7 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     run({"SIX.csv"});
     EXPECT_EQ(gLog, mismatch.arg("SIX.csv", "6 columns") +
                         "the settings page describes 7 (Column #1 to Column #7).\r\n");
-    EXPECT_EQ(symbols(), QStringList({"GAPS"}));
+    EXPECT_EQ(symbols(), QStringList({"TEN", "NONAME", "GAPS"}));
 }
 
 TEST_F(EngineTest, TheDescriptionOfASixColumnFile)
