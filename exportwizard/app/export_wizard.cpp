@@ -1,5 +1,6 @@
 #include "export_wizard.h"
 
+#include "exportwizard/core/export_range.h"
 #include "exportwizard/core/export_symbol.h"
 #include "exportwizard/core/modmain.h"
 
@@ -82,7 +83,7 @@ void ExportWizard::symbolPage_Next()
 void ExportWizard::settingsPage_StartExport()
 {
     const ExportForm page = frmExportSettings.form();
-    if (page.range == RangeOption::FromTo && page.dBegin > page.dEnd) {
+    if (!rangeIsCorrect(page)) {
         wiz.checkMessage(QStringLiteral("Incorrect data range."));
         return;
     }

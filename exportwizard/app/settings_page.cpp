@@ -139,9 +139,9 @@ ExportForm SettingsPage::form() const
                                   : RangeOption::None;
     f.dBegin = rt::fromQDateTime(dBegin->dateTime());
     f.dEnd = rt::fromQDateTime(dEnd->dateTime());
-    // Text typed into the list leaves it without a position.
-    const int years = cbYearsSelector->currentIndex();
-    f.cbYearsSelector = years >= 0 && cbYearsSelector->currentText() == cbYearsSelector->itemText(years) ? years : -1;
+    // The list takes typed text: text equal to a choice is that choice, any
+    // other text no position.
+    f.cbYearsSelector = cbYearsSelector->findText(cbYearsSelector->currentText());
     return f;
 }
 

@@ -25,7 +25,7 @@ struct ExportForm {
     RangeOption range = RangeOption::None;
     rt::DateValue dBegin = 0; // the pickers carry a time of day
     rt::DateValue dEnd = 0;
-    int cbYearsSelector = -1; // -1 after text was typed into the list
+    int cbYearsSelector = -1; // -1 after typed text that is none of the choices
 
     bool operator==(const ExportForm &) const = default;
 };

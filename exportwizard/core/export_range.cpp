@@ -47,6 +47,15 @@ bool RowFilter::passes(rt::DateValue date) const
     }
 }
 
+bool rangeIsCorrect(const ExportForm &page)
+{
+    switch (page.range) {
+    case RangeOption::FromTo: return !(page.dBegin > page.dEnd);
+    case RangeOption::Last: return !itemText(yearsItems(), page.cbYearsSelector).isEmpty();
+    default: return true;
+    }
+}
+
 RowFilter rowFilterOf(const ExportForm &page, db::Connection &conn)
 {
     RowFilter filter;

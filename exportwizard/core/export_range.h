@@ -36,6 +36,11 @@ struct RowFilter {
     bool passes(rt::DateValue date) const;
 };
 
+// Whether "Start Export" may run on the page's range. A From later than To
+// (times of day included) is incorrect, and so is "Last" with text in the
+// years list that is none of its choices: it names no span to count back.
+bool rangeIsCorrect(const ExportForm &page);
+
 // The filter of the page's range choice; "Last" asks the database for the
 // newest stored date.
 RowFilter rowFilterOf(const ExportForm &page, db::Connection &conn);

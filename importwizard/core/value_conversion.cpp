@@ -44,12 +44,16 @@ bool isTwoDigits(const QString &text)
            text[1].unicode() < 128;
 }
 
-// The year of a two-digit-year format: a C of exactly two digits lies in the
-// two-digit window (dateSerial reads 0..99 so); any other C is read as "20"
-// followed by it.
+// The year of a two-digit-year format: exactly two digits, blanks around them
+// allowed as for the other parts, read in the two-digit window (dateSerial
+// reads 0..99 so). Any other year fails: "7" or "0" read as "207" or "200"
+// would store a day some 1,800 years from the one the file means.
 int twoDigitYear(const QString &c)
 {
-    return isTwoDigits(c) ? datePart(c) : datePart(QStringLiteral("20") + c);
+    const QString digits = c.trimmed();
+    if (!isTwoDigits(digits))
+        rt::raiseError(rt::ErrTypeMismatch);
+    return datePart(digits);
 }
 
 struct DateParts {

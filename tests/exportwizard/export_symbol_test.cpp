@@ -116,6 +116,36 @@ TEST_F(ExportTest, LastCutoffTable)
     EXPECT_EQ(LastCutoff(rt::dateSerial(2008, 2, 29), 1), rt::dateSerial(2007, 3, 1));
 }
 
+TEST(ExportRange, AFromAfterToAndALastWithoutAChoiceAreIncorrect)
+{
+    const rt::DateValue day = rt::dateSerial(2008, 1, 2), noon = 0.5;
+    const struct {
+        RangeOption range;
+        rt::DateValue from, to;
+        int years;
+        bool correct;
+    } cases[] = {
+        {RangeOption::FromTo, day, day, 0, true},
+        {RangeOption::FromTo, day + noon, day + noon + 1, 0, true},
+        {RangeOption::FromTo, day + 1, day, 0, false},
+        {RangeOption::FromTo, day + noon, day, 0, false}, // later by a time of day
+        {RangeOption::Last, day + 1, day, 0, true},       // the pickers count only for From
+        {RangeOption::Last, day, day, 4, true},
+        {RangeOption::Last, day, day, -1, false},         // typed text that is no choice
+        {RangeOption::Last, day, day, 5, false},
+        {RangeOption::AllData, day + 1, day, -1, true},
+        {RangeOption::None, day + 1, day, -1, true},
+    };
+    for (const auto &c : cases) {
+        ExportForm page;
+        page.range = c.range;
+        page.dBegin = c.from;
+        page.dEnd = c.to;
+        page.cbYearsSelector = c.years;
+        EXPECT_EQ(rangeIsCorrect(page), c.correct) << int(c.range) << " " << c.years;
+    }
+}
+
 TEST_F(ExportTest, LastCountsBackFromTheNewestDayOfTheWholeTable)
 {
     const auto a = addSymbol("A");

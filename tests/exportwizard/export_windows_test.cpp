@@ -316,18 +316,35 @@ TEST_F(WindowsTest, CloseAnsweredNoKeepsTheWindowCancelYesEnds)
     EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::YesNo);
 }
 
-TEST_F(WindowsTest, TextTypedIntoTheYearsListKeepsOnlyTheNewestDay)
+TEST_F(WindowsTest, TextTypedIntoTheYearsListIsAChoiceOrRefused)
 {
     const auto a = addSymbol("A");
-    addPrice(a, rt::dateSerial(2008, 3, 13));
+    addPrice(a, rt::dateSerial(2005, 3, 13));
+    addPrice(a, rt::dateSerial(2005, 3, 14));
     addPrice(a, rt::dateSerial(2008, 3, 14));
     ExportWizard &wz = start();
     tick(0);
     click(wz.frmSelectCompanies.butNext);
     SettingsPage &s = wz.frmExportSettings;
     click(s.opt3);
-    s.cbYearsSelector->setEditText("2 Years");
-    EXPECT_EQ(s.form().cbYearsSelector, -1);
+    QLineEdit *box = s.cbYearsSelector->lineEdit();
+    auto type = [&](const QString &text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+
+    type("2 Years");
+    EXPECT_EQ(s.cbYearsSelector->currentText(), "2 Years");
     click(s.butNext);
-    EXPECT_EQ(fileBytes("A"), "A;14/03/2008;35.5;36;35;35.6;900;\r\n");
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(messages(), QStringList({"histdump: Incorrect data range."}));
+    EXPECT_FALSE(QFile::exists(exportFile("A")));
+    EXPECT_FALSE(wz.frmSaveExportSettings.isVisible());
+
+    type("3 Years"); // the text of a choice is that choice, the list's position aside
+    click(s.butNext);
+    EXPECT_TRUE(wz.frmSaveExportSettings.isVisible());
+    EXPECT_EQ(fileBytes("A"), "A;14/03/2005;35.5;36;35;35.6;900;\r\nA;14/03/2008;35.5;36;35;35.6;900;\r\n");
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }

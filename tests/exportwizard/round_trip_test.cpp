@@ -1,6 +1,7 @@
 // The two wizards together: the bundled GOOG sample imported by histload's
 // engine, exported again by histdump's with the default columns; every
-// exported price equals the sample's.
+// exported price equals the sample's. Prices of more digits than a Single
+// holds, tiny or huge, go out in seven digits and are read back so.
 
 #include "tests/importwizard/core/engine_fixture.h"
 
@@ -75,4 +76,38 @@ TEST_F(RoundTripTest, GoogSampleImportedThenExportedKeepsEveryPrice)
                             << " " << x.low << " " << x.close << " " << x.volume << " instead of " << e.open << " "
                             << e.high << " " << e.low << " " << e.close << " " << e.volume;
     }
+}
+
+TEST_F(RoundTripTest, PricesGoOutToSevenDigitsInExponentFormWhenTinyOrHugeAndComeBackSo)
+{
+    write("AAPL.csv", "01/02/2008,0.0000123,123456789,10.1028576,35.6,2500000\r\n");
+    run({"AAPL.csv"});
+    ASSERT_EQ(importwizard::gLog, "AAPL.csv - imported successfully\r\n");
+    importwizard::gConn.reset();
+
+    using namespace exportwizard;
+    ExportForm form = presetForm(appFolder, rt::now());
+    form.cbSeparator = 0;  // "Comma (,)"
+    form.cbDateFormat = 3; // MM/DD/YYYY
+    form.cbDataField = {2, 3, 4, 5, 6, 7, 0, 0}; // Date, Open .. Volume, Skip, Skip
+    form.txtOutputFolder = folder;
+    RunExport({"AAPL"}, form);
+    gConn.reset();
+    ASSERT_EQ(gLog, "AAPL - imported successfully\r\n");
+    EXPECT_EQ(linesOf(QDir(folder).filePath("AAPL.txt")),
+              QStringList({"01/02/2008,1.23E-05,1.234568E+08,10.10286,35.6,2500000,,"}));
+
+    // The export read back: each price now holds what its seven digits say.
+    prompt.answers = {importtest::Answer::Overwrite};
+    run({"AAPL.txt"});
+    ASSERT_EQ(importwizard::gLog, "AAPL.txt - imported successfully\r\n");
+    ASSERT_EQ(priceCount(), 1);
+    db::Connection conn(dbPath);
+    db::Recordset r = conn.query("SELECT Open, High, Low, Close, Volume FROM Hist_Prices_t");
+    EXPECT_EQ(r.single("Open"), 1.23e-05f);
+    EXPECT_EQ(r.single("High"), 123456800.0f); // 123456789 was stored as 123456792
+    EXPECT_EQ(r.single("Low"), 10.10286f);     // 10.1028576 was stored as 10.10285759
+    EXPECT_NE(r.single("Low"), 10.1028576f);
+    EXPECT_EQ(r.single("Close"), 35.6f);
+    EXPECT_EQ(r.longValue("Volume"), 2500000);
 }

@@ -118,6 +118,44 @@ TEST_F(EngineTest, ADateThatNamesNoDayFailsItsFileWholeAndRealDaysImport)
     }
 }
 
+TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
+{
+    enum { Dot = 1, None = 3 };
+    const QByteArray values = ",1,2,0.5,1.5,100\r\n";
+    const struct {
+        const char *file;
+        int separator, format;
+        QByteArray lines;
+        const char *stored; // the day stored; nullptr: the file fails
+    } cases[] = {
+        {"Y7.csv", Dot, 0, "15.01.07" + values + "15.01.7" + values, nullptr},
+        {"Y0.csv", Dot, 0, "15.01.0" + values, nullptr},
+        {"Y5.csv", None, 2, "10148" + values, nullptr},
+        {"Y07.csv", Dot, 0, "15.01.07" + values, "2007-01-15"},
+        {"Y08.csv", None, 2, "101408" + values, "2008-10-14"},
+    };
+    for (const auto &c : cases) {
+        const QString file = QString::fromLatin1(c.file);
+        const QString symbol = file.section(u'.', 0, 0);
+        if (!c.stored)
+            storeSymbol(symbol, 3);
+        const QStringList before = tables();
+        write(file, c.lines);
+        page.dateSeparator = c.separator;
+        page.dateFormat = c.format;
+        prompt.answers = {Answer::Overwrite};
+        run({file});
+        if (c.stored) {
+            EXPECT_EQ(gLog, file + " - imported successfully\r\n");
+            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{c.stored, 1.5, 100}})) << c.file;
+        } else {
+            EXPECT_EQ(gLog, file + " - parser error. Date Format in file " + file +
+                                " is mismatched to the date chosen date format.\r\n");
+            EXPECT_EQ(tables(), before) << c.file;
+        }
+    }
+}
+
 TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
 {
     settings::SaveSetting(settings::appName(), "Config", "AppPath", testenv::makeTempDir());
@@ -157,6 +195,17 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     EXPECT_EQ(importwizard::gConn, nullptr); // hist.mdb was not even opened
     EXPECT_TRUE(symbols().isEmpty());
 
+    // Columns past the page's last one that imports something are not read,
+    // up to the ten the page can describe.
+    write("TEN.csv", "01/02/2008,1,2,0.5,3,4,adj,x,y,z\r\n");
+    run({"TEN.csv"});
+    EXPECT_EQ(gLog, "TEN.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("TEN"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
+    page.fields = {2, 3, 4, 5, 6, 7, 8, 0, 0, 0}; // a Company Name column last
+    write("NONAME.csv", "01/02/2008,1,2,0.5,3,4\r\n");
+    run({"NONAME.csv"});
+    EXPECT_EQ(gLog, "NONAME.csv - imported successfully\r\n");
+
     // Skip and Company Name columns inside the line are not counted.
     page.fields = {2, 8, 3, 4, 0, 5, 6, 7, 0, 0};
     write("GAPS.csv", "01/02/2008,Name,1,2,x,0.5,3,4\r\n");
@@ -170,7 +219,7 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     run({"SIX.csv"});
     EXPECT_EQ(gLog, mismatch.arg("SIX.csv", "6 columns") +
                         "the settings page describes 7 (Column #1 to Column #7).\r\n");
-    EXPECT_EQ(symbols(), QStringList({"GAPS"}));
+    EXPECT_EQ(symbols(), QStringList({"TEN", "NONAME", "GAPS"}));
 }
 
 TEST_F(EngineTest, TheDescriptionOfASixColumnFile)

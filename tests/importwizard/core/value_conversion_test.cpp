@@ -81,9 +81,24 @@ TEST(ValueConversionTest, DatesByFormatAndSeparator)
         {Slash, 2, "12/31/99", 1999, 12, 31},
         {Slash, 0, "01/02/29", 2029, 2, 1},
         {Slash, 0, "01/02/00", 2000, 2, 1},
-        // Any other C is "20" followed by it.
-        {Slash, 0, "01/02/7", 207, 2, 1},
+        // The year of a YY format is two digits, blanks around them allowed
+        // as around the other parts; one digit, three or none fail.
+        {Dot, 0, "15.01.07", 2007, 1, 15},
+        {Dot, 0, "15.01.7", 0, 0, 0},
+        {Dot, 0, "15.01.0", 0, 0, 0},
+        {Dot, 0, "15.01.", 0, 0, 0},
+        {Dot, 0, "15.01.007", 0, 0, 0},
+        {Dot, 0, "15.01. 07 ", 2007, 1, 15},
+        {Dot, 0, "15.01.+7", 0, 0, 0},
+        {Dot, 0, "15.01.-7", 0, 0, 0},
+        {Slash, 2, "01/15/7", 0, 0, 0},
         {Slash, 0, "01/02/123", 0, 0, 0},
+        {None, 2, "101408", 2008, 10, 14},
+        {None, 2, "10148", 0, 0, 0},
+        {None, 0, "1410008", 0, 0, 0},
+        // The four-digit-year formats are not held to two digits.
+        {Dot, 1, "15.01.7", 2007, 1, 15},
+        {Dot, 1, "15.01.207", 207, 1, 15},
         {Slash, 1, "1/2/99999", 0, 0, 0},
         {Slash, 1, "1/2/50", 1950, 2, 1},
         {Slash, 1, "1/2/10000", 0, 0, 0},
