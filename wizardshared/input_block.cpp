@@ -38,7 +38,15 @@ InputBlock::InputBlock(QList<QWidget *> pages)
 
 InputBlock::~InputBlock()
 {
+    // Input that came while the work ran is dropped now, not handed to the
+    // pages once the block has gone.
+    runPendingEvents();
     QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void InputBlock::runPendingEvents() const
+{
+    QCoreApplication::processEvents();
 }
 
 bool InputBlock::eventFilter(QObject *watched, QEvent *event)

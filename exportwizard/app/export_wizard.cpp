@@ -6,7 +6,7 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/wait_cursor.h"
+#include "wizardshared/input_block.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -87,10 +87,11 @@ void ExportWizard::settingsPage_StartExport()
         wiz.checkMessage(QStringLiteral("Incorrect data range."));
         return;
     }
-    frmExportSettings.hide();
     {
-        const ui::WaitCursor wait;
-        RunExport(frmSelectCompanies.tickedSymbols(), page);
+        // The page stays on the screen while the export runs; the log page
+        // takes its place when it is done.
+        const wizardshared::InputBlock block({&frmSelectCompanies, &frmExportSettings, &frmSaveExportSettings});
+        RunExport(frmSelectCompanies.tickedSymbols(), page, [&block] { block.runPendingEvents(); });
     }
     QString shown = gLog;
     frmSaveExportSettings.txtLog->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -24,9 +24,9 @@ const QString RowSourceSql = QStringLiteral(
     "WHERE Stock_Info_t.Symbol = ? COLLATE SYMBOLCASE");
 
 void exportRows(const QString &symbol, const clsExportSettings &settings, const ExportForm &page,
-                std::optional<ExportFile> &file)
+                int lockWaitMs, std::optional<ExportFile> &file)
 {
-    openConnection();
+    openConnection(lockWaitMs);
     const RowFilter filter = rowFilterOf(page, *gConn);
     db::Recordset rows = gConn->query(RowSourceSql, {symbol});
     file.emplace(exportFilePath(page.txtOutputFolder, symbol));
@@ -45,15 +45,17 @@ void exportRows(const QString &symbol, const clsExportSettings &settings, const 
 
 } // namespace
 
-void ExportSymbol(const QString &symbol, const clsExportSettings &settings, const ExportForm &page)
+void ExportSymbol(const QString &symbol, const clsExportSettings &settings, const ExportForm &page,
+                  wizardshared::RunLockWait &lockWait)
 {
     std::optional<ExportFile> file;
     QString failure;
     try {
-        exportRows(symbol, settings, page, file);
+        exportRows(symbol, settings, page, lockWait.ms(), file);
         gLog += wizardshared::logImportedSuccessfully(symbol);
         return;
     } catch (const db::DatabaseInUse &e) {
+        lockWait.lockMet();
         // The rows are read before the file is made: a lock leaves an earlier
         // export's file as it was.
         failure = file ? e.description() : wizardshared::databaseInUseText(e, QStringLiteral("nothing was exported"));
@@ -68,13 +70,17 @@ void ExportSymbol(const QString &symbol, const clsExportSettings &settings, cons
     file.reset(); // closed with what was written
 }
 
-void RunExport(const QStringList &symbols, const ExportForm &page)
+void RunExport(const QStringList &symbols, const ExportForm &page, const std::function<void()> &beforeEachSymbol)
 {
     gSettings = clsExportSettings();
     gSettings.GetFromForm(page);
     gLog.clear();
-    for (const QString &symbol : symbols)
-        ExportSymbol(symbol, gSettings, page);
+    wizardshared::RunLockWait lockWait;
+    for (const QString &symbol : symbols) {
+        if (beforeEachSymbol)
+            beforeEachSymbol();
+        ExportSymbol(symbol, gSettings, page, lockWait);
+    }
 }
 
 } // namespace exportwizard

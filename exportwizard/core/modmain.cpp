@@ -8,10 +8,12 @@ clsExportSettings gSettings;
 std::unique_ptr<db::Connection> gConn;
 QString gLog;
 
-void openConnection()
+void openConnection(int lockWaitMs)
 {
     if (!gConn || !gConn->isOpen())
-        gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
+        gConn = std::make_unique<db::Connection>(wizardshared::databasePath(), lockWaitMs);
+    else
+        gConn->setLockWait(lockWaitMs);
 }
 
 } // namespace exportwizard

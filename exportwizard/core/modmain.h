@@ -15,7 +15,8 @@ extern clsExportSettings gSettings;          // replaced by a fresh one at every
 extern std::unique_ptr<db::Connection> gConn; // null until first used
 extern QString gLog;                          // one entry per symbol, each ended by CR LF
 
-// Opens gConn on hist.mdb, creating it when missing or reopening it when closed.
-void openConnection();
+// Opens gConn on hist.mdb, creating it when missing or reopening it when
+// closed; its statements wait lockWaitMs for another program's lock.
+void openConnection(int lockWaitMs);
 
 } // namespace exportwizard

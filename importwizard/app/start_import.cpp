@@ -55,8 +55,10 @@ void ImportSettingsPage::butNext_Click()
     {
         const wizardshared::InputBlock block(import_.pages());
         const SelectFilesPage &files = import_.frmSelectFiles();
-        for (const QString &name : files.Files())
+        for (const QString &name : files.Files()) {
+            block.runPendingEvents();
             ImportFile(name, settings, files.Directory());
+        }
     }
     SaveImportSettingsPage &logPage = import_.frmSaveImportSettings();
     logPage.setLog(gLog);

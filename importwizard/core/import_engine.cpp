@@ -35,12 +35,15 @@ struct ConnectionFailure {};
 // writes did is rolled back.
 struct NothingStored {};
 
-void openDatabase()
+// Opens gConn when it is not open; either way with the run's lock wait.
+void openDatabase(int lockWaitMs)
 {
-    if (gConn)
+    if (gConn) {
+        gConn->setLockWait(lockWaitMs);
         return;
+    }
     try {
-        gConn = std::make_unique<db::Connection>(wizardshared::databasePath());
+        gConn = std::make_unique<db::Connection>(wizardshared::databasePath(), lockWaitMs);
     } catch (const db::DatabaseInUse &) {
         throw; // the database is there: another program holds it locked
     } catch (const rt::RuntimeError &) {
@@ -199,7 +202,7 @@ void importSteps(const QString &FileName, clsImportSettings &Settings, const QSt
         return;
     }
 
-    openDatabase();
+    openDatabase(Settings.DatabaseLockWait.ms());
     if (!Settings.rst_stock.isOpen())
         Settings.rst_stock.open(*gConn);
     else
@@ -265,6 +268,7 @@ void ImportFile(const QString &FileName, clsImportSettings &Settings, const QStr
     } catch (const NothingStored &) {
         failFile(Settings, nothingStoredEntry(FileName, Settings.Comment));
     } catch (const db::DatabaseInUse &e) {
+        Settings.DatabaseLockWait.lockMet();
         failFile(Settings,
                  logParserError(FileName, wizardshared::databaseInUseText(e, QStringLiteral("nothing was imported"))));
     } catch (const rt::RuntimeError &e) {

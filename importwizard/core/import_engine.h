@@ -36,8 +36,8 @@ class StockRowset;
 // failure: a file that fails, or stores no line, leaves Stock_Info_t and
 // Hist_Prices_t as they were before it and is logged as failed, never as
 // imported. A failure ends the work on this file only and becomes its log
-// entry (a database locked by another program is named as such); nothing
-// escapes.
+// entry (a database locked by another program is named as such, and costs
+// the run one wait: Settings.DatabaseLockWait); nothing escapes.
 void ImportFile(const QString &FileName, clsImportSettings &Settings, const QString &Directory);
 
 // True when Hist_Prices_t holds a row of the Stock_Info_t row of Symbol of

@@ -7,6 +7,7 @@
 #include "stock_rowset.h"
 
 #include "platform/runtime/numbers.h"
+#include "wizardshared/run_lock_wait.h"
 
 #include <QList>
 #include <QPair>
@@ -62,6 +63,8 @@ public:
     QString CompanyName;
     // No further overwrite prompts in this run.
     bool OverwriteAll = false;
+    // The run's wait for another program's lock on hist.mdb: waited once.
+    wizardshared::RunLockWait DatabaseLockWait;
     // The last conversion (GetDate, GetSingle) failed.
     bool IsError = false;
     // Warning lines of the current file, each ended by CR LF.

@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "lock_wait.h"
 #include "sqlerror.h"
 #include "statement.h"
 #include "symbols.h"
@@ -11,9 +12,6 @@
 namespace db {
 
 namespace {
-
-// Three programs share the file: a writer waits this long for another one's lock.
-constexpr int BusyTimeoutMs = 5000;
 
 QString fileSystemPath(const QString &path)
 {
@@ -48,7 +46,7 @@ void detail::ConnectionCloser::operator()(sqlite3 *handle) const noexcept
     sqlite3_close_v2(handle);
 }
 
-Connection::Connection(const QString &path)
+Connection::Connection(const QString &path, int lockWaitMs)
 {
     if (path.isEmpty())
         raiseOpenFailure(path, QStringLiteral("no file name given"));
@@ -57,10 +55,15 @@ Connection::Connection(const QString &path)
     std::unique_ptr<sqlite3, detail::ConnectionCloser> handle(raw);
     if (rc != SQLITE_OK)
         raiseOpenFailure(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QString::fromUtf8(sqlite3_errstr(rc)));
-    sqlite3_busy_timeout(handle.get(), BusyTimeoutMs);
+    detail::setLockWait(handle.get(), lockWaitMs);
     checkIsDatabase(handle.get(), path);
     detail::registerSymbolCollation(handle.get());
     handle_ = std::move(handle);
+}
+
+void Connection::setLockWait(int ms)
+{
+    detail::setLockWait(openHandle(), ms);
 }
 
 sqlite3 *Connection::openHandle() const

@@ -74,13 +74,28 @@ struct StatementCloser {
 };
 } // namespace detail
 
+// How long a statement waits for another program's lock before it fails with
+// DatabaseInUse, in ms, unless its connection is told otherwise: three
+// programs share the file.
+constexpr int LockWaitMs = 5000;
+
+// How many statements of this process have waited for another program's lock
+// until their wait ran out (each then failed with DatabaseInUse).
+int lockWaitsRunOut();
+
 class Connection {
 public:
     // Opens the database file at path ("\" counts as a folder separator, as
     // in the paths the programs build). Fails with rt::ErrGeneralFailure and a
     // text naming the path when the file is missing, unreadable or no database,
-    // and with DatabaseInUse when another program holds it locked.
-    explicit Connection(const QString &path);
+    // and with DatabaseInUse when another program holds it locked for longer
+    // than lockWaitMs (0: locked at all). The statements that follow wait as
+    // long.
+    explicit Connection(const QString &path, int lockWaitMs = LockWaitMs);
+
+    // How long the connection's later statements wait for another program's
+    // lock, in ms; 0 fails them at once while the lock lasts.
+    void setLockWait(int ms);
 
     // Runs one statement that returns no rows; returns the number of rows changed.
     int execute(const QString &sql, const std::vector<Value> &params = {});

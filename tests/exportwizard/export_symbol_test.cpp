@@ -256,18 +256,55 @@ TEST_F(ExportTest, MissingFolderAndEmptyPriceTableFailEverySymbolWithoutFiles)
     EXPECT_FALSE(QFile::exists(exportFile("A")));
 }
 
-TEST_F(ExportTest, ALockedDatabaseIsNamedAndAnEarlierFileStaysAsItWas)
+TEST_F(ExportTest, ALockedDatabaseIsNamedAnEarlierFileStaysAsItWasAndTheRunWaitsOnce)
 {
-    addPrice(addSymbol("A"), rt::dateSerial(2008, 1, 1));
+    const QStringList symbols = {"A", "B", "C", "D"};
+    for (const QString &s : symbols)
+        addPrice(addSymbol(s), rt::dateSerial(2008, 1, 1));
     RunExport({"A"}, page);
     const QByteArray earlier = fileBytes("A");
     db::Connection other(dbPath);
     other.execute("BEGIN EXCLUSIVE"); // another program in the middle of its writing
+    const int waits = db::lockWaitsRunOut();
+    RunExport(symbols, page);
+    other.rollback();
+    QString inUse;
+    for (const QString &s : symbols)
+        inUse += failed(s, "The database " + QFileInfo(dbPath).canonicalFilePath() +
+                               " is locked: another program is using it, so nothing was exported.");
+    EXPECT_EQ(gLog, inUse);
+    EXPECT_EQ(db::lockWaitsRunOut() - waits, 1) << "the later symbols fail without waiting";
+    EXPECT_EQ(fileBytes("A"), earlier);
+    EXPECT_EQ(QDir(outDir).entryList(QDir::Files), QStringList{"A.txt"});
+}
+
+// The lock gone in the middle of a run: the later symbols are exported
+// without waiting; the next run that meets a lock waits for it again, on the
+// connection the symbols left open.
+TEST_F(ExportTest, AfterTheLockHasGoneTheRunGoesOnAndTheNextRunWaitsAgain)
+{
+    addPrice(addSymbol("A"), rt::dateSerial(2008, 1, 1));
+    addPrice(addSymbol("B"), rt::dateSerial(2008, 1, 1));
+    const QString inUse = failed("A", "The database " + QFileInfo(dbPath).canonicalFilePath() +
+                                          " is locked: another program is using it, so nothing was exported.");
+    db::Connection other(dbPath);
+    other.execute("BEGIN EXCLUSIVE");
+    int waits = db::lockWaitsRunOut();
+    int started = 0;
+    RunExport({"A", "B"}, page, [&] {
+        if (++started == 2)
+            other.rollback();
+    });
+    EXPECT_EQ(gLog, inUse + ok("B"));
+    EXPECT_EQ(db::lockWaitsRunOut() - waits, 1);
+    EXPECT_FALSE(QFile::exists(exportFile("A")));
+
+    other.execute("BEGIN EXCLUSIVE");
+    waits = db::lockWaitsRunOut();
     RunExport({"A"}, page);
     other.rollback();
-    EXPECT_EQ(gLog, failed("A", "The database " + QFileInfo(dbPath).canonicalFilePath() +
-                                    " is locked: another program is using it, so nothing was exported."));
-    EXPECT_EQ(fileBytes("A"), earlier);
+    EXPECT_EQ(gLog, inUse);
+    EXPECT_EQ(db::lockWaitsRunOut() - waits, 1);
 }
 
 TEST_F(ExportTest, SymbolsThatWouldLeaveTheFolderGetNoFile)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace exportwizard;
@@ -105,6 +106,39 @@ TEST_F(WindowsTest, ALockedDatabaseIsNamedAsInUseNotAsMissing)
     EXPECT_EQ(messages(), QStringList{"Error: The database " + QFileInfo(dbPath).canonicalFilePath() +
                                       " is locked: another program is using it, so the symbols could not be read."});
     EXPECT_EQ(wz.frmSelectCompanies.ListView1->topLevelItemCount(), 0);
+}
+
+// While the export runs, the settings page stays on the screen as it was, with
+// the wait cursor, and takes no input; the log page then takes its place.
+TEST_F(WindowsTest, TheSettingsPageStaysOnTheScreenWhileTheExportRuns)
+{
+    addPrice(addSymbol("A"), rt::dateSerial(2008, 1, 1));
+    addPrice(addSymbol("B"), rt::dateSerial(2008, 1, 2));
+    ExportWizard &wz = start();
+    click(wz.frmSelectCompanies.chSelectAll);
+    click(wz.frmSelectCompanies.butNext);
+    SettingsPage &s = wz.frmExportSettings;
+    LogPage &log = wz.frmSaveExportSettings;
+    int looks = 0;
+    // Runs inside "Start Export", where the run lets pending events run.
+    QTimer::singleShot(0, &s, [&] {
+        ++looks;
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(log.isVisible());
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        click(s.butNext);
+        click(s.butCancel);
+        EXPECT_FALSE(s.close());
+    });
+    click(s.butNext);
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(boxes.shown.empty()) << "no quit question while exporting";
+    EXPECT_EQ(wz.wiz.currentPage(), &log);
+    EXPECT_TRUE(log.isVisible());
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(log.txtLog->toPlainText(), "A - imported successfully\nB - imported successfully\n") << "one run";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WindowsTest, ListShowsEveryRowWithItsDates)

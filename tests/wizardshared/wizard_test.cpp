@@ -11,6 +11,7 @@
 #include "platform/ui/messagebox.h"
 #include "tests/support/runtime_checks.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -153,7 +154,11 @@ TEST_F(WizardTest, InputBlockDropsClicksAndClosesOnThePagesOnlyAndShowsTheWaitCu
         QTest::mouseClick(otherButton, Qt::LeftButton);
         EXPECT_FALSE(one.close());
         EXPECT_TRUE(boxes.shown.empty()) << "no quit question while the work runs";
+        // Input still waiting when the work ends is dropped too.
+        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
     }
+    QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(otherClicks, 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -214,6 +214,8 @@ TEST_F(ImportRunTest, PagesTakeNoInputAndShowTheWaitCursorWhileTheImportRuns)
     bool looked = false;
     prompt.whileAsked = [&] {
         looked = true;
+        EXPECT_TRUE(page2().isVisible()) << "the settings page stays on the screen";
+        EXPECT_FALSE(page3().isVisible());
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         click(page2().butCancel);

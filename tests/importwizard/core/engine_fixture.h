@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace importtest {
@@ -30,6 +31,8 @@ public:
     bool Ask(const QString &symbol) override
     {
         asked.append(symbol);
+        if (whileAsked)
+            whileAsked(symbol);
         const Answer a = answers.empty() ? Answer::Skip : answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -39,6 +42,8 @@ public:
     }
     std::deque<Answer> answers;
     QStringList asked;
+    // Runs while the question is open, as other programs go on meanwhile.
+    std::function<void(const QString &symbol)> whileAsked;
 };
 
 struct PriceRow {

@@ -141,13 +141,17 @@ TEST_F(EngineTest, TheFolderOfTheFilesIsOnlyRead)
     EXPECT_EQ(schema.readAll(), own);
 }
 
-TEST_F(EngineTest, ALockedDatabaseIsNamedAndTheFileChangesNothing)
+TEST_F(EngineTest, ALockedDatabaseIsNamedTheFilesChangeNothingAndTheRunWaitsOnce)
 {
     storeSymbol("LCK", 3);
-    write("LCK.csv", quoteLines(2));
+    const QStringList files = {"LCK.csv", "NEW1.csv", "NEW2.csv", "NEW3.csv"};
+    for (const QString &f : files)
+        write(f, quoteLines(2));
     write("NEWONE.csv", quoteLines(2));
-    const QString inUse = "LCK.csv - parser error. The database " + QFileInfo(dbPath).canonicalFilePath() +
-                          " is locked: another program is using it, so nothing was imported.\r\n";
+    QString inUse;
+    for (const QString &f : files)
+        inUse += f + " - parser error. The database " + QFileInfo(dbPath).canonicalFilePath() +
+                 " is locked: another program is using it, so nothing was imported.\r\n";
     // Another program in the middle of its writing: before the import's first
     // read (the connection fails), or between its reads and its writes.
     for (const char *lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
@@ -155,14 +159,52 @@ TEST_F(EngineTest, ALockedDatabaseIsNamedAndTheFileChangesNothing)
         db::Connection other(dbPath);
         other.execute(QString::fromLatin1(lock));
         prompt.answers = {Answer::Overwrite};
-        run({"LCK.csv"});
+        const int waits = db::lockWaitsRunOut();
+        run(files);
         other.rollback();
         EXPECT_EQ(gLog, inUse) << lock;
         EXPECT_EQ(tables(), before) << lock;
+        EXPECT_EQ(db::lockWaitsRunOut() - waits, 1) << lock << ": the later files fail without waiting";
     }
 
     run({"NEWONE.csv"}); // once the lock is gone, files go in again
     EXPECT_EQ(gLog, "NEWONE.csv - imported successfully\r\n");
+}
+
+// The lock gone in the middle of a run: the later files go in without
+// waiting; the next run that meets a lock waits for it again, on the
+// connection the files left open.
+TEST_F(EngineTest, AfterTheLockHasGoneTheRunGoesOnAndTheNextRunWaitsAgain)
+{
+    storeSymbol("AAA", 2);
+    storeSymbol("BBB", 2);
+    write("AAA.csv", quoteLines(3));
+    write("BBB.csv", quoteLines(3));
+    const QString inUse = "AAA.csv - parser error. The database " + QFileInfo(dbPath).canonicalFilePath() +
+                          " is locked: another program is using it, so nothing was imported.\r\n";
+    db::Connection other(dbPath);
+    other.execute("BEGIN IMMEDIATE"); // reads go on, writes wait
+    prompt.answers = {Answer::Overwrite, Answer::Overwrite};
+    prompt.whileAsked = [&](const QString &symbol) {
+        if (symbol == "BBB")
+            other.rollback();
+    };
+    int waits = db::lockWaitsRunOut();
+    run({"AAA.csv", "BBB.csv"});
+    EXPECT_EQ(gLog, inUse + "BBB.csv - imported successfully\r\n");
+    EXPECT_EQ(db::lockWaitsRunOut() - waits, 1);
+    EXPECT_EQ(prices("AAA").size(), 2u);
+    EXPECT_EQ(prices("BBB").size(), 3u);
+
+    prompt.whileAsked = nullptr;
+    other.execute("BEGIN IMMEDIATE");
+    prompt.answers = {Answer::Overwrite};
+    waits = db::lockWaitsRunOut();
+    run({"AAA.csv"});
+    other.rollback();
+    EXPECT_EQ(gLog, inUse);
+    EXPECT_EQ(db::lockWaitsRunOut() - waits, 1);
+    EXPECT_EQ(prices("AAA").size(), 2u);
 }
 
 TEST_F(EngineTest, LinesOfBlanksAndTabsAreEmptyLines)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 using dbtest::errorNumberOf;
 using dbtest::DbTest;
@@ -138,4 +139,45 @@ TEST_F(DbTest, RecordsetReadsOnAfterTheConnectionCloses)
     EXPECT_EQ(other.single(QStringLiteral("Close")), 36.5f);
     other.moveNext();
     EXPECT_TRUE(other.eof());
+}
+
+// Another program in the middle of its writing holds the file: a connection
+// waits for the lock as long as it was told, then fails as in use; a wait
+// that runs out is counted, one that is 0 is no wait.
+TEST_F(DbTest, ALockIsWaitedForAsLongAsTheConnectionIsTold)
+{
+    db::Connection waiting(path);
+    conn.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const auto read = [](db::Connection &c) { c.query(QStringLiteral("SELECT count(*) AS n FROM Stock_Info_t")); };
+    const struct {
+        const char *what;
+        std::function<void()> work;
+        int waits;
+    } cases[] = {
+        {"opened with a wait", [&] { db::Connection(path, 30); }, 1},
+        {"opened without", [&] { db::Connection(path, 0); }, 0},
+        {"told to stop waiting", [&] {
+             waiting.setLockWait(0);
+             read(waiting);
+         }, 0},
+        {"told to wait again", [&] {
+             waiting.setLockWait(30);
+             read(waiting);
+         }, 1},
+    };
+    for (const auto &c : cases) {
+        const int before = db::lockWaitsRunOut();
+        bool inUse = false;
+        try {
+            c.work();
+        } catch (const db::DatabaseInUse &e) {
+            inUse = true;
+            EXPECT_EQ(e.number(), rt::ErrGeneralFailure) << c.what;
+        }
+        EXPECT_TRUE(inUse) << c.what;
+        EXPECT_EQ(db::lockWaitsRunOut() - before, c.waits) << c.what;
+    }
+    conn.rollback();
+    read(waiting); // the lock gone, the same connection reads again
+    EXPECT_TRUE(db::Connection(path, 0).isOpen());
 }
