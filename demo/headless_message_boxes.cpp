@@ -15,12 +15,18 @@ QString oneLine(QString text)
     return text.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
 }
 
-// The box's default button, else its first one.
-QAbstractButton *defaultAnswer(QMessageBox *box)
+// The answer that changes nothing: a box's only button, and for a question
+// its Cancel, No or Abort, whichever it has. None when a question has none
+// of them.
+QAbstractButton *answerThatChangesNothing(QMessageBox *box)
 {
-    if (box->defaultButton())
-        return box->defaultButton();
-    return box->buttons().isEmpty() ? nullptr : box->buttons().first();
+    const QList<QAbstractButton *> buttons = box->buttons();
+    if (buttons.size() == 1)
+        return buttons.first();
+    for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort})
+        if (QAbstractButton *button = box->button(b))
+            return button;
+    return nullptr;
 }
 
 } // namespace
@@ -39,7 +45,7 @@ bool HeadlessMessageBoxes::eventFilter(QObject *watched, QEvent *event)
         QTextStream(stderr) << box->windowTitle() << ": " << text << Qt::endl;
         // Answered once the box runs its own event loop.
         QTimer::singleShot(0, box, [box] {
-            if (QAbstractButton *answer = defaultAnswer(box))
+            if (QAbstractButton *answer = answerThatChangesNothing(box))
                 answer->click();
             else
                 box->reject();

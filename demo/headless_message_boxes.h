@@ -1,9 +1,10 @@
 #pragma once
 // For the demo without a display, where nobody could see or answer a dialog:
 // every message box of the process, the chart control's included, goes to
-// standard error as one line, "title: text", and is answered at once with its
-// default button. The texts shown are kept, so the demo can tell why it
-// stopped.
+// standard error as one line, "title: text", and is answered at once: a box
+// with one button takes it, a question the answer that changes nothing
+// (Cancel or No), whatever its default. The texts shown are kept, so the demo
+// can tell why it stopped.
 
 #include <QObject>
 #include <QStringList>

@@ -174,8 +174,17 @@ void HostWindow::removeData()
     if (answer != QMessageBox::Yes)
         return;
     callMember("RemoveData");
-    // The control then holds none of the deleted days; drawing shows its
-    // empty frame.
+    // RemoveData says nothing when it fails (another program holding the
+    // database, for one). It leaves the control's days as they were then,
+    // and lets go of them only once they were deleted.
+    if (chart_->EndingIndexLimit() != 0) {
+        statusBar()->showMessage(
+            QStringLiteral("Nothing was deleted: the stored history of %1 could not be deleted (another program "
+                           "may hold the database).")
+                .arg(symbol));
+        return;
+    }
+    // Drawing shows the empty frame.
     callMember("Refresh");
     statusBar()->showMessage(QStringLiteral("The stored history of %1 was deleted.").arg(symbol));
 }

@@ -32,7 +32,8 @@ public:
     // Fetches the shown symbol's history again.
     void updateData();
     // Asks before deleting the shown symbol's stored history; on Yes deletes
-    // it and clears the chart down to its empty frame.
+    // it and clears the chart down to its empty frame. The status bar says
+    // whether the history was deleted; one that was not stays shown.
     void removeData();
 
 private:

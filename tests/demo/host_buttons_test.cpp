@@ -1,11 +1,13 @@
 // The demo host's symbol box and its "Update" and "Remove data" buttons, used
 // as a person would: a blank symbol never reaches the control, neither button
-// asks it anything while no symbol is shown, and the stored history is deleted
-// only after the person said Yes.
+// asks it anything while no symbol is shown, the stored history is deleted
+// only after the person said Yes, and the status bar says it was deleted only
+// when it was.
 
 #include "demo/host_window.h"
 #include "platform/db/database.h"
 #include "tests/chart/support/quote_fixture.h"
+#include "tests/support/runtime_checks.h"
 #include "tests/support/testenv.h"
 
 #include <plotvane/plotvane.h>
@@ -133,4 +135,37 @@ TEST(DemoHost, RemoveDataAsksFirstAndClearsTheChartOnYes)
         EXPECT_EQ(host.chart()->grab().toImage(), frame) << caption;
     }
     EXPECT_EQ(host.chart()->EndingIndexLimit(), 0);
+}
+
+TEST(DemoHost, RemoveDataUnderAnotherProgramsLockSaysNothingWasDeleted)
+{
+    testenv::freshSettingsStore();
+    const auto db = chart_test::QuoteDb::create();
+    const qint64 id = db.addSymbol("QMK", "QMK Inc.");
+    db.addDays(id, 60, 41075);
+    HostWindow host(db.path);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(host.showSymbol("QMK"));
+    QPushButton *remove = button(host, "Remove data");
+    ASSERT_NE(remove, nullptr);
+    const QImage shown = host.chart()->grab().toImage();
+
+    {
+        db::Connection other(db.path);
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE")); // another program in the middle of its writing
+        clickAndAnswer(remove, QMessageBox::Yes);
+        other.rollback();
+    }
+    EXPECT_EQ(host.statusBar()->currentMessage(),
+              QStringLiteral("Nothing was deleted: the stored history of QMK could not be deleted (another program "
+                             "may hold the database)."));
+    EXPECT_EQ(storedDays(db.path, id), 60);
+    EXPECT_EQ(host.chart()->EndingIndexLimit(), 60);
+    EXPECT_EQ(host.chart()->grab().toImage(), shown);
+
+    // Once the database is free, Yes deletes the history.
+    clickAndAnswer(remove, QMessageBox::Yes);
+    EXPECT_EQ(host.statusBar()->currentMessage(), QStringLiteral("The stored history of QMK was deleted."));
+    EXPECT_EQ(storedDays(db.path, id), 0);
 }
