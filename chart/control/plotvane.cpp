@@ -5,6 +5,7 @@
 #include "chart/control/menu_clicks.h"
 #include "chart/control/mouse_handling.h"
 #include "chart/control/pic_chart.h"
+#include "chart/core/stored_setting.h"
 #include "chart/draw/draw_chart.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
@@ -21,11 +22,6 @@ namespace chart {
 
 namespace {
 const QString kComponentTitle = QStringLiteral("PlotvaneLib");
-
-QString setting(const QString &section, const QString &key, const QString &def)
-{
-    return settings::GetSetting(settings::appName(), section, key, def);
-}
 
 template <class T, class L>
 QList<L> toList(const rt::Array<T> &a)
@@ -64,14 +60,17 @@ Plotvane::Plotvane(QWidget *parent) : QWidget(parent), d_(std::make_unique<Plotv
 void PlotvanePrivate::startUp()
 {
     s_.ChartType = Candlestick;
-    s_.BKGcolor = rt::textToLong(setting(QStringLiteral("Settings"), QStringLiteral("BKGcolor"),
-                                         QStringLiteral("16777215")));
+    s_.BKGcolor = storedSetting(QStringLiteral("Settings"), QStringLiteral("BKGcolor"), QStringLiteral("16777215"),
+                                rt::textToLong);
     const QString chartState = QStringLiteral("ChartState");
-    s_.BollingerBands = rt::textToSwitch(setting(chartState, QStringLiteral("BollingerBands"), QStringLiteral("0")));
-    s_.Envelopes = rt::textToSwitch(setting(chartState, QStringLiteral("Envelopes"), QStringLiteral("0")));
-    s_.MovingAverage1 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage1"), QStringLiteral("1")));
-    s_.MovingAverage2 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage2"), QStringLiteral("1")));
-    s_.MovingAverage3 = rt::textToSwitch(setting(chartState, QStringLiteral("MovingAverage3"), QStringLiteral("1")));
+    const auto chartSwitch = [&](const QString &key, const QString &def) {
+        return storedSetting(chartState, key, def, rt::textToSwitch);
+    };
+    s_.BollingerBands = chartSwitch(QStringLiteral("BollingerBands"), QStringLiteral("0"));
+    s_.Envelopes = chartSwitch(QStringLiteral("Envelopes"), QStringLiteral("0"));
+    s_.MovingAverage1 = chartSwitch(QStringLiteral("MovingAverage1"), QStringLiteral("1"));
+    s_.MovingAverage2 = chartSwitch(QStringLiteral("MovingAverage2"), QStringLiteral("1"));
+    s_.MovingAverage3 = chartSwitch(QStringLiteral("MovingAverage3"), QStringLiteral("1"));
     s_.ChartColors.Load();
 }
 

@@ -1,5 +1,6 @@
 #include "chart_colors.h"
 
+#include "chart/core/stored_setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/settings/settings.h"
 
@@ -43,9 +44,7 @@ const std::array<clsChartColors::Id, clsChartColors::Count> &clsChartColors::loa
 void clsChartColors::Load()
 {
     for (Id id : loadOrder()) {
-        const QString text = settings::GetSetting(settings::appName(), kSection, name(id),
-                                                  QString::number(defaultValue(id)));
-        values_[id] = rt::textToLong(text);
+        values_[id] = storedSetting(kSection, name(id), QString::number(defaultValue(id)), rt::textToLong);
     }
 }
 

@@ -160,8 +160,9 @@ TEST(HeadlessDemo, AChartSettingTheControlCannotReadStopsItWithTheReason)
         const char *value;
         const char *reason;
     } cases[] = {
-        {"Settings", "BKGcolor", "abc", "Type mismatch"},
-        {"Colors", "MAINGridColor", "4294967296", "Overflow"},
+        {"Settings", "BKGcolor", "abc", "Type mismatch: the setting \"BKGcolor\" of section \"Settings\" holds \"abc\""},
+        {"Colors", "MAINGridColor", "4294967296",
+         "Overflow: the setting \"MAINGridColor\" of section \"Colors\" holds \"4294967296\""},
     };
     for (const auto &c : cases) {
         const DemoSetup setup;

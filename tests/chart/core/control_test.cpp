@@ -99,9 +99,16 @@ TEST_F(ControlTest, StartUpReadsSettings)
         testenv::freshSettingsStore();
         save(k.section, k.key, k.value);
         std::unique_ptr<Plotvane> c;
-        EXPECT_EQ(hostErrorNumberOf([&] { c = newControl(); }), k.error) << k.key << "=" << k.value;
-        if (!c)
+        try {
+            c = newControl();
+            EXPECT_EQ(k.error, 0) << k.key << "=" << k.value;
+        } catch (const Plotvane::Error &e) {
+            // The failure names the value to mend.
+            EXPECT_EQ(e.number(), k.error) << k.key << "=" << k.value;
+            EXPECT_EQ(e.description(), QString("%1: the setting \"%2\" of section \"%3\" holds \"%4\"")
+                                           .arg(rt::errorText(k.error), k.key, k.section, k.value));
             continue;
+        }
         const QString key = k.key;
         if (key == "MovingAverage2") {
             EXPECT_EQ(c->MovingAverage1(), -1);

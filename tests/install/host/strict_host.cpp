@@ -1,8 +1,8 @@
 // A host built the strict way: with QT_NO_KEYWORDS (as where another signals
 // library or Python bindings are used) and every warning an error. It
-// creates the control under a stored background colour that is no number,
+// creates the control under a stored background colour "abc",
 // which must fail with the control's error type and number 13 (type
-// mismatch).
+// mismatch), described with the setting that holds the value.
 //
 //   strict_host
 //
@@ -23,7 +23,8 @@ int main(int argc, char **argv)
         err << "strict_host: the control was created under a colour that is no number\n";
         return 1;
     } catch (const chart::Plotvane::Error &e) {
-        if (e.number() != 13 || e.description() != QStringLiteral("Type mismatch")) {
+        if (e.number() != 13
+            || e.description() != QStringLiteral("Type mismatch: the setting \"BKGcolor\" of section \"Settings\" holds \"abc\"")) {
             err << "strict_host: failed with " << e.number() << " " << e.description() << "\n";
             return 1;
         }
