@@ -127,6 +127,30 @@ protected:
         return id;
     }
 
+    // Imports a file of lines, answering Overwrite. day names the one day the
+    // file must store, with its close and volume, in place of nothing; nullptr
+    // a file that fails on its dates and leaves the symbol's three stored
+    // days, and the whole database, as they were.
+    void expectOneDayOrDateFailure(const QString &file, const QByteArray &lines, const char *day, double close,
+                                   qint64 volume)
+    {
+        const QString symbol = file.section(u'.', 0, 0);
+        if (!day)
+            storeSymbol(symbol, 3);
+        const QStringList before = tables();
+        write(file, lines);
+        prompt.answers = {Answer::Overwrite};
+        run({file});
+        if (day) {
+            EXPECT_EQ(importwizard::gLog, file + " - imported successfully\r\n");
+            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{day, close, volume}})) << file.toStdString();
+        } else {
+            EXPECT_EQ(importwizard::gLog, file + " - parser error. Date Format in file " + file +
+                                " is mismatched to the date chosen date format.\r\n");
+            EXPECT_EQ(tables(), before) << file.toStdString();
+        }
+    }
+
     std::vector<PriceRow> prices(const QString &symbol) const
     {
         db::Connection conn(dbPath);

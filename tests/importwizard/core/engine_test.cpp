@@ -98,24 +98,8 @@ TEST_F(EngineTest, ADateThatNamesNoDayFailsItsFileWholeAndRealDaysImport)
         {"FEB29.csv", "29/02/2008" + values, "2008-02-29"},
         {"DEC31.csv", "31/12/2008" + values, "2008-12-31"},
     };
-    for (const auto &c : cases) {
-        const QString file = QString::fromLatin1(c.file);
-        const QString symbol = file.section(u'.', 0, 0);
-        if (!c.stored)
-            storeSymbol(symbol, 3);
-        const QStringList before = tables();
-        write(file, c.lines);
-        prompt.answers = {Answer::Overwrite};
-        run({file});
-        if (c.stored) {
-            EXPECT_EQ(gLog, file + " - imported successfully\r\n");
-            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{c.stored, 3, 4}})) << c.file;
-        } else {
-            EXPECT_EQ(gLog, file + " - parser error. Date Format in file " + file +
-                                " is mismatched to the date chosen date format.\r\n");
-            EXPECT_EQ(tables(), before) << c.file;
-        }
-    }
+    for (const auto &c : cases)
+        expectOneDayOrDateFailure(QString::fromLatin1(c.file), c.lines, c.stored, 3, 4);
 }
 
 TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
@@ -135,24 +119,9 @@ TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
         {"Y08.csv", None, 2, "101408" + values, "2008-10-14"},
     };
     for (const auto &c : cases) {
-        const QString file = QString::fromLatin1(c.file);
-        const QString symbol = file.section(u'.', 0, 0);
-        if (!c.stored)
-            storeSymbol(symbol, 3);
-        const QStringList before = tables();
-        write(file, c.lines);
         page.dateSeparator = c.separator;
         page.dateFormat = c.format;
-        prompt.answers = {Answer::Overwrite};
-        run({file});
-        if (c.stored) {
-            EXPECT_EQ(gLog, file + " - imported successfully\r\n");
-            EXPECT_EQ(prices(symbol), std::vector<PriceRow>({{c.stored, 1.5, 100}})) << c.file;
-        } else {
-            EXPECT_EQ(gLog, file + " - parser error. Date Format in file " + file +
-                                " is mismatched to the date chosen date format.\r\n");
-            EXPECT_EQ(tables(), before) << c.file;
-        }
+        expectOneDayOrDateFailure(QString::fromLatin1(c.file), c.lines, c.stored, 1.5, 100);
     }
 }
 
