@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -101,55 +102,58 @@ TEST(DemoHost, UpdateAndRemoveDataWithNoSymbolShownSaySoWithoutAsking)
     EXPECT_TRUE(conn.query(QStringLiteral("SELECT ID FROM Stock_Info_t")).eof());
 }
 
-TEST(DemoHost, RemoveDataAsksFirstAndClearsTheChartOnYes)
+// The demo host showing QMK, 60 stored days, with its "Remove data" button.
+class RemoveDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::freshSettingsStore();
+        db = chart_test::QuoteDb::create();
+        id = db.addSymbol("QMK", "QMK Inc.");
+        db.addDays(id, 60, 41075);
+        host = std::make_unique<HostWindow>(db.path);
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        ASSERT_TRUE(host->showSymbol("QMK"));
+        remove = button(*host, "Remove data");
+        ASSERT_NE(remove, nullptr);
+    }
+
+    chart_test::QuoteDb db;
+    qint64 id = 0;
+    std::unique_ptr<HostWindow> host;
+    QPushButton *remove = nullptr;
+};
+
+TEST_F(RemoveDataTest, AsksFirstAndClearsTheChartOnYes)
 {
-    testenv::freshSettingsStore();
-    const auto db = chart_test::QuoteDb::create();
-    const qint64 id = db.addSymbol("QMK", "QMK Inc.");
-    db.addDays(id, 60, 41075);
-    HostWindow host(db.path);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    ASSERT_TRUE(host.showSymbol("QMK"));
-    QPushButton *remove = button(host, "Remove data");
-    ASSERT_NE(remove, nullptr);
 
     const QString asked = clickAndAnswer(remove, QMessageBox::No);
     EXPECT_TRUE(asked.contains("QMK")) << asked.toStdString();
     EXPECT_EQ(storedDays(db.path, id), 60);
-    EXPECT_EQ(host.chart()->StartingIndex(), 1);
+    EXPECT_EQ(host->chart()->StartingIndex(), 1);
 
     clickAndAnswer(remove, QMessageBox::Yes);
     EXPECT_EQ(storedDays(db.path, id), 0);
     // The deleted days are no longer shown: the chart is its empty frame.
-    EXPECT_EQ(host.chart()->StartingIndex(), 0);
-    EXPECT_EQ(host.chart()->EndingIndex(), 0);
-    EXPECT_TRUE(host.statusBar()->currentMessage().contains("QMK"));
+    EXPECT_EQ(host->chart()->StartingIndex(), 0);
+    EXPECT_EQ(host->chart()->EndingIndex(), 0);
+    EXPECT_TRUE(host->statusBar()->currentMessage().contains("QMK"));
 
     // No button brings a deleted day back.
-    const QImage frame = host.chart()->grab().toImage();
+    const QImage frame = host->chart()->grab().toImage();
     for (const char *caption : {"<< Day", "Zoom out", "Zoom out", "Day >>"}) {
-        QPushButton *b = button(host, caption);
+        QPushButton *b = button(*host, caption);
         ASSERT_NE(b, nullptr) << caption;
         QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(host.chart()->grab().toImage(), frame) << caption;
+        EXPECT_EQ(host->chart()->grab().toImage(), frame) << caption;
     }
-    EXPECT_EQ(host.chart()->EndingIndexLimit(), 0);
+    EXPECT_EQ(host->chart()->EndingIndexLimit(), 0);
 }
 
-TEST(DemoHost, RemoveDataUnderAnotherProgramsLockSaysNothingWasDeleted)
+TEST_F(RemoveDataTest, UnderAnotherProgramsLockSaysNothingWasDeleted)
 {
-    testenv::freshSettingsStore();
-    const auto db = chart_test::QuoteDb::create();
-    const qint64 id = db.addSymbol("QMK", "QMK Inc.");
-    db.addDays(id, 60, 41075);
-    HostWindow host(db.path);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    ASSERT_TRUE(host.showSymbol("QMK"));
-    QPushButton *remove = button(host, "Remove data");
-    ASSERT_NE(remove, nullptr);
-    const QImage shown = host.chart()->grab().toImage();
+    const QImage shown = host->chart()->grab().toImage();
 
     {
         db::Connection other(db.path);
@@ -157,15 +161,15 @@ TEST(DemoHost, RemoveDataUnderAnotherProgramsLockSaysNothingWasDeleted)
         clickAndAnswer(remove, QMessageBox::Yes);
         other.rollback();
     }
-    EXPECT_EQ(host.statusBar()->currentMessage(),
+    EXPECT_EQ(host->statusBar()->currentMessage(),
               QStringLiteral("Nothing was deleted: the stored history of QMK could not be deleted (another program "
                              "may hold the database)."));
     EXPECT_EQ(storedDays(db.path, id), 60);
-    EXPECT_EQ(host.chart()->EndingIndexLimit(), 60);
-    EXPECT_EQ(host.chart()->grab().toImage(), shown);
+    EXPECT_EQ(host->chart()->EndingIndexLimit(), 60);
+    EXPECT_EQ(host->chart()->grab().toImage(), shown);
 
     // Once the database is free, Yes deletes the history.
     clickAndAnswer(remove, QMessageBox::Yes);
-    EXPECT_EQ(host.statusBar()->currentMessage(), QStringLiteral("The stored history of QMK was deleted."));
+    EXPECT_EQ(host->statusBar()->currentMessage(), QStringLiteral("The stored history of QMK was deleted."));
     EXPECT_EQ(storedDays(db.path, id), 0);
 }
