@@ -7,6 +7,8 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 
+#include <algorithm>
+
 namespace importwizard {
 
 namespace {
@@ -38,10 +40,11 @@ int datePart(const QString &text)
     return rt::toInteger(negative ? -value : value);
 }
 
-bool isTwoDigits(const QString &text)
+// Whether text is `width` digits 0-9 and nothing else.
+bool isDigits(const QString &text, qsizetype width)
 {
-    return text.size() == 2 && text[0].isDigit() && text[1].isDigit() && text[0].unicode() < 128 &&
-           text[1].unicode() < 128;
+    return text.size() == width
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The year of a two-digit-year format: exactly two digits, blanks around them
@@ -51,9 +54,21 @@ bool isTwoDigits(const QString &text)
 int twoDigitYear(const QString &c)
 {
     const QString digits = c.trimmed();
-    if (!isTwoDigits(digits))
+    if (!isDigits(digits, 2))
         rt::raiseError(rt::ErrTypeMismatch);
     return datePart(digits);
+}
+
+// A date written without a separator, blanks around it allowed: exactly 6
+// digits under a YY format, 8 under the others. Its parts sit at fixed
+// places, so a date a digit short ("1512008" for 15 January 2008) would shift
+// every part after the short one and name another real day; it fails instead.
+QString fixedWidthDate(const QString &text, int format)
+{
+    const QString digits = text.trimmed();
+    if (!isDigits(digits, format == 0 || format == 2 ? 6 : 8))
+        rt::raiseError(rt::ErrTypeMismatch);
+    return digits;
 }
 
 struct DateParts {
@@ -112,7 +127,8 @@ rt::DateValue clsImportSettings::ParseDate(const QString &text)
 {
     IsError = false;
     try {
-        const DateParts p = cutDate(text, DateSeparator, idxDateFormat);
+        const QString date = DateSeparator.isEmpty() ? fixedWidthDate(text, idxDateFormat) : text;
+        const DateParts p = cutDate(date, DateSeparator, idxDateFormat);
         int year = 0, month = 0, day = 0;
         switch (idxDateFormat) {
         case 0: year = twoDigitYear(p.c); month = datePart(p.b); day = datePart(p.a); break;

@@ -102,7 +102,10 @@ TEST_F(EngineTest, ADateThatNamesNoDayFailsItsFileWholeAndRealDaysImport)
         expectOneDayOrDateFailure(QString::fromLatin1(c.file), c.lines, c.stored, 3, 4);
 }
 
-TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
+// A two-digit year that is not two digits, and a date without a separator
+// that is not as long as its format, fail the file; the widths that fit, and a
+// short year with a separator under a four-digit-year format, import.
+TEST_F(EngineTest, ADateOfTheWrongWidthForItsFormatFailsItsFile)
 {
     enum { Dot = 1, None = 3 };
     const QByteArray values = ",1,2,0.5,1.5,100\r\n";
@@ -117,6 +120,11 @@ TEST_F(EngineTest, AYearOfATwoDigitYearFormatThatIsNotTwoDigitsFailsItsFile)
         {"Y5.csv", None, 2, "10148" + values, nullptr},
         {"Y07.csv", Dot, 0, "15.01.07" + values, "2007-01-15"},
         {"Y08.csv", None, 2, "101408" + values, "2008-10-14"},
+        {"DSHORT.csv", None, 1, "15012008" + values + "1512008" + values, nullptr},
+        {"YSHORT.csv", None, 5, "2008115" + values, nullptr},
+        {"D8.csv", None, 1, "15012008" + values, "2008-01-15"},
+        {"Y8.csv", None, 5, "20080115" + values, "2008-01-15"},
+        {"Y4DOT.csv", Dot, 1, "15.01.7" + values, "2007-01-15"},
     };
     for (const auto &c : cases) {
         page.dateSeparator = c.separator;
