@@ -1,8 +1,8 @@
 #include "menu_checks.h"
 
 #include "chart/control/popup_menu_items.h"
-#include "platform/runtime/convert.h"
-#include "platform/settings/settings.h"
+#include "chart/draw/panel_frame.h"
+#include "platform/runtime/errors.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,12 +20,10 @@ void check(QMenu &menu, const QString &name, bool on)
 // The panel kind stored under key, halves rounded to even; 0 (no kind) for a
 // value that is no number an Integer can hold. Such a value is what the menu
 // is there to replace, so it must not keep the menu from opening.
-rt::Integer storedPanelKind(const QString &key, const QString &def)
+rt::Integer storedPanelKind(const QString &key, rt::Integer def)
 {
     rt::Integer kind = 0;
-    rt::skipOnError([&] {
-        kind = rt::textToInteger(settings::GetSetting(settings::appName(), QStringLiteral("Settings"), key, def));
-    });
+    rt::skipOnError([&] { kind = draw::PanelSettingInteger(key, def); });
     return kind;
 }
 
@@ -50,9 +48,9 @@ void SetPopupChecks(QMenu &menu, const ChartState &s)
     check(menu, QStringLiteral("mnuPopupChartStyleHighLowClose"), s.ChartType == HighLowClose);
 
     checkPanelItems(menu, QStringLiteral("mnuPopupTopPanel"),
-                    storedPanelKind(QStringLiteral("TopIndicator"), QStringLiteral("1")));
+                    storedPanelKind(QStringLiteral("TopIndicator"), 1));
     checkPanelItems(menu, QStringLiteral("mnuPopupBottomPanel"),
-                    storedPanelKind(QStringLiteral("BottomIndicator"), QStringLiteral("3")));
+                    storedPanelKind(QStringLiteral("BottomIndicator"), 3));
 }
 
 } // namespace chart::interact

@@ -5,6 +5,7 @@
 #include "chart/draw/chart_layout.h"
 #include "chart/draw/date_ruler.h"
 #include "chart/draw/indicator_panel.h"
+#include "chart/draw/panel_frame.h"
 #include "chart/draw/price_bars.h"
 #include "chart/draw/price_overlays.h"
 #include "chart/draw/price_ruler.h"
@@ -28,15 +29,10 @@ void drawScale(ChartState &s, const surface::Surface &surface, rt::Integer start
     s.PriceScale = rt::CSng(rt::ddiv(l.twoThirds() - l.py(45), span));
 }
 
-rt::Integer panelCode(const QString &key, const QString &def)
-{
-    return rt::textToInteger(settings::GetSetting(settings::appName(), QStringLiteral("Settings"), key, def));
-}
-
 void drawPanels(ChartState &s, surface::Surface &surface, rt::Integer start_index, rt::Integer end_index)
 {
-    const rt::Integer top = panelCode(QStringLiteral("TopIndicator"), QStringLiteral("1"));
-    const rt::Integer bottom = panelCode(QStringLiteral("BottomIndicator"), QStringLiteral("3"));
+    const rt::Integer top = PanelSettingInteger(QStringLiteral("TopIndicator"), 1);
+    const rt::Integer bottom = PanelSettingInteger(QStringLiteral("BottomIndicator"), 3);
     DrawIndicatorPanel(s, surface, 1, top, start_index, end_index, s.BarWidth);
     DrawIndicatorPanel(s, surface, 2, bottom, start_index, end_index, s.BarWidth);
     const ChartLayout l(surface);

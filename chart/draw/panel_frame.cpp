@@ -1,5 +1,6 @@
 #include "panel_frame.h"
 
+#include "chart/core/stored_setting.h"
 #include "chart/draw/chart_fonts.h"
 #include "chart/draw/ruler_label.h"
 #include "platform/runtime/convert.h"
@@ -30,14 +31,12 @@ rt::Single PanelBoxHalfWidth(const ChartLayout &l, rt::Integer start_index, rt::
 
 rt::Long PanelSettingLong(const QString &key, rt::Long def)
 {
-    return rt::textToLong(
-        settings::GetSetting(settings::appName(), QStringLiteral("Settings"), key, QString::number(def)));
+    return storedSetting(QStringLiteral("Settings"), key, QString::number(def), rt::textToLong);
 }
 
 rt::Integer PanelSettingInteger(const QString &key, rt::Integer def)
 {
-    return rt::textToInteger(
-        settings::GetSetting(settings::appName(), QStringLiteral("Settings"), key, QString::number(def)));
+    return storedSetting(QStringLiteral("Settings"), key, QString::number(def), rt::textToInteger);
 }
 
 bool IsIndexSymbol(const QString &symbol)

@@ -70,7 +70,8 @@ struct PanelCall {
 // A setting of section "Settings" read as a 32-bit or 16-bit whole number
 // (rounded, halves to even); `def` when the key is missing. Text that is not
 // a number, the empty text included, fails with type mismatch; a number
-// beyond the type's range with overflow.
+// beyond the type's range with overflow; either described with the key and
+// its text (stored_setting.h).
 rt::Long PanelSettingLong(const QString &key, rt::Long def);
 rt::Integer PanelSettingInteger(const QString &key, rt::Integer def);
 

@@ -2,9 +2,9 @@
 
 #include "chart/calc/moving_averages.h"
 #include "chart/calc/single_math.h"
+#include "chart/core/stored_setting.h"
 #include "chart/draw/chart_layout.h"
 #include "platform/runtime/convert.h"
-#include "platform/settings/settings.h"
 
 #include <deque>
 #include <utility>
@@ -15,19 +15,14 @@ namespace {
 
 using Values = rt::Array<rt::Single>;
 
-QString overlaySetting(const QString &key, const QString &def)
-{
-    return settings::GetSetting(settings::appName(), QStringLiteral("Settings"), key, def);
-}
-
 rt::Integer periodSetting(const QString &key, const QString &def)
 {
-    return rt::textToInteger(overlaySetting(key, def));
+    return storedSetting(QStringLiteral("Settings"), key, def, rt::textToInteger);
 }
 
 rt::Single factorSetting(const QString &key, const QString &def)
 {
-    return rt::textToSingle(overlaySetting(key, def));
+    return storedSetting(QStringLiteral("Settings"), key, def, rt::textToSingle);
 }
 
 // Draws the segments of one overlay: day i joined to the older day i + 1, for

@@ -159,10 +159,14 @@ TEST(HeadlessDemo, AChartSettingTheControlCannotReadStopsItWithTheReason)
         const char *key;
         const char *value;
         const char *reason;
+        bool atCreation; // false: the control is made, its first drawing fails in a box
     } cases[] = {
-        {"Settings", "BKGcolor", "abc", "Type mismatch: the setting \"BKGcolor\" of section \"Settings\" holds \"abc\""},
+        {"Settings", "BKGcolor", "abc", "Type mismatch: the setting \"BKGcolor\" of section \"Settings\" holds \"abc\"",
+         true},
         {"Colors", "MAINGridColor", "4294967296",
-         "Overflow: the setting \"MAINGridColor\" of section \"Colors\" holds \"4294967296\""},
+         "Overflow: the setting \"MAINGridColor\" of section \"Colors\" holds \"4294967296\"", true},
+        {"Settings", "TopIndicator", "abc",
+         "Type mismatch: the setting \"TopIndicator\" of section \"Settings\" holds \"abc\"", false},
     };
     for (const auto &c : cases) {
         const DemoSetup setup;
@@ -172,8 +176,9 @@ TEST(HeadlessDemo, AChartSettingTheControlCannotReadStopsItWithTheReason)
             const DemoRun run = runDemo(setup.config, {"--capture", picture}, platform);
             ASSERT_TRUE(run.finished) << c.key;
             EXPECT_EQ(run.status, 2) << c.key;
-            // One line, no box printed before it.
-            EXPECT_EQ(run.errors, QStringLiteral("plotvane-demo stopped: %1\n").arg(c.reason)) << c.key;
+            // One line, after the box of the host's failed drawing only.
+            const QString box = c.atCreation ? QString() : QStringLiteral("Chart: %1\n").arg(c.reason);
+            EXPECT_EQ(run.errors, box + QStringLiteral("plotvane-demo stopped: %1\n").arg(c.reason)) << c.key;
             EXPECT_FALSE(QFile::exists(picture)) << c.key;
         }
     }

@@ -159,6 +159,39 @@ TEST_F(PanelsInChart, KindSettingsAreRoundedNumbers)
     EXPECT_TRUE(titles().empty());
 }
 
+// A panel kind, a panel period or an overlay period that does not convert
+// fails the drawing with a description naming the setting and its text.
+TEST_F(PanelsInChart, ASettingThatDoesNotConvertIsNamedInTheFailure)
+{
+    const struct {
+        const char *top; // the top panel's kind, saved first
+        const char *key, *value;
+        const char *description;
+    } cases[] = {
+        {"1", "TopIndicator", "abc",
+         "Type mismatch: the setting \"TopIndicator\" of section \"Settings\" holds \"abc\""},
+        {"1", "BottomIndicator", "",
+         "Type mismatch: the setting \"BottomIndicator\" of section \"Settings\" holds \"\""},
+        {"1", "TopIndicator", "40000",
+         "Overflow: the setting \"TopIndicator\" of section \"Settings\" holds \"40000\""},
+        {"11", "MACDSignal", "9x",
+         "Type mismatch: the setting \"MACDSignal\" of section \"Settings\" holds \"9x\""},
+        {"1", "MA1", "x", "Type mismatch: the setting \"MA1\" of section \"Settings\" holds \"x\""},
+    };
+    loadDays(300);
+    for (const auto &c : cases) {
+        testenv::freshSettingsStore();
+        save(QStringLiteral("TopIndicator"), QString::fromLatin1(c.top));
+        save(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        try {
+            chart::draw::DrawChart(s, rec, 1, 130);
+            ADD_FAILURE() << c.key << " = " << c.value << " drew";
+        } catch (const rt::RuntimeError &e) {
+            EXPECT_EQ(e.description(), QString::fromLatin1(c.description)) << c.key;
+        }
+    }
+}
+
 TEST_F(PanelsInChart, FailingTopPanelEndsTheDrawing)
 {
     save(QStringLiteral("TopIndicator"), QStringLiteral("5"));
