@@ -96,6 +96,19 @@ TEST_F(WindowsTest, MissingDatabaseIsReportedAndTheListStaysEmpty)
     EXPECT_TRUE(wz.frmSelectCompanies.isVisible());
 }
 
+// An empty hist.mdb opens as a database without the quote tables.
+TEST_F(WindowsTest, ADatabaseWithoutTheQuoteTablesIsReportedWithTheReason)
+{
+    QFile file(dbPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    ExportWizard &wz = start();
+    EXPECT_EQ(messages(), QStringList{"Error: Cannot run \"SELECT Stock_Info_t.[Symbol] as Symbol, "
+                                      "Stock_Info_t.[CompanyName], Stock_Info_t.[ID] as ID FROM Stock_Info_t\": no "
+                                      "such table: Stock_Info_t"});
+    EXPECT_EQ(wz.frmSelectCompanies.ListView1->topLevelItemCount(), 0);
+}
+
 TEST_F(WindowsTest, ALockedDatabaseIsNamedAsInUseNotAsMissing)
 {
     addSymbol("MSFT", "Microsoft");

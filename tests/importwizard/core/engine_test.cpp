@@ -144,6 +144,22 @@ TEST_F(EngineTest, ADatabaseThatCannotBeOpenedReplacesTheLog)
     EXPECT_FALSE(exists("schema.ini"));
 }
 
+// An empty hist.mdb opens as a database without the quote tables: each file
+// fails with the reason, and nothing is created in it.
+TEST_F(EngineTest, ADatabaseWithoutTheQuoteTablesFailsEachFile)
+{
+    QFile database(dbPath);
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    database.close();
+    write("A.csv", quoteLines(2));
+    write("B.csv", quoteLines(2));
+    run({"A.csv", "B.csv"});
+    const QString failure = " - parser error. Cannot run \"SELECT ID, Symbol, CompanyName FROM Stock_Info_t ORDER BY "
+                            "ID\": no such table: Stock_Info_t\r\n";
+    EXPECT_EQ(gLog, "A.csv" + failure + "B.csv" + failure);
+    EXPECT_EQ(QFileInfo(dbPath).size(), 0);
+}
+
 TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
 {
     // The counts as a user makes them: the file's fields, and the page's
@@ -178,6 +194,12 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     run({"TEN.csv"});
     EXPECT_EQ(gLog, "TEN.csv - imported successfully\r\n");
     EXPECT_EQ(prices("TEN"), std::vector<PriceRow>({{"2008-01-02", 3, 4}}));
+    // Only that first line is checked: a later line of 11 columns imports,
+    // its columns past the page's not read.
+    write("LATER.csv", "01/02/2008,1,2,0.5,3,4\r\n02/02/2008,1,2,0.5,5,6,7,8,9,10,11\r\n");
+    run({"LATER.csv"});
+    EXPECT_EQ(gLog, "LATER.csv - imported successfully\r\n");
+    EXPECT_EQ(prices("LATER"), std::vector<PriceRow>({{"2008-01-02", 3, 4}, {"2008-02-02", 5, 6}}));
     page.fields = {2, 3, 4, 5, 6, 7, 8, 0, 0, 0}; // a Company Name column last
     write("NONAME.csv", "01/02/2008,1,2,0.5,3,4\r\n");
     run({"NONAME.csv"});
@@ -196,7 +218,7 @@ TEST_F(EngineTest, AColumnCountMismatchAndAnEmptyFileLeaveTheDatabaseAlone)
     run({"SIX.csv"});
     EXPECT_EQ(gLog, mismatch.arg("SIX.csv", "6 columns") +
                         "the settings page describes 7 (Column #1 to Column #7).\r\n");
-    EXPECT_EQ(symbols(), QStringList({"TEN", "NONAME", "GAPS"}));
+    EXPECT_EQ(symbols(), QStringList({"TEN", "LATER", "NONAME", "GAPS"}));
 }
 
 TEST_F(EngineTest, TheDescriptionOfASixColumnFile)
