@@ -689,3 +689,37 @@ TEST_F(DownloadControlTest, ANewSymbolWhoseDownloadBreaksOffLeavesNothing)
     EXPECT_EQ(control->Download("ZZ9", id), 0);
     EXPECT_EQ(rows(id).size(), 21);
 }
+
+// Another program that takes the database's lock while a new symbol's history
+// is fetched: its days are not stored, the removal of its row meets the lock
+// too and the set fails as locked. The row stays without prices, and once the
+// lock is gone, setting the symbol offers its download again.
+TEST_F(DownloadControlTest, ANewSymbolWhoseDownloadMeetsALockIsOfferedAgain)
+{
+    setSetting("Server", "0");
+    Service google(googleReplyOf(googQuotes()));
+    use("GoogleFinanceHost", google);
+    use("YahooQuoteHost", *quote_);
+    db::Connection other(db.path);
+    const QMetaObject::Connection locker =
+        QObject::connect(control, &chart::Plotvane::DownloadInitiated, [&] { other.execute("BEGIN EXCLUSIVE"); });
+
+    try {
+        control->setSymbol("LCK");
+        ADD_FAILURE() << "no failure";
+    } catch (const chart::Plotvane::Error &e) {
+        EXPECT_EQ(e.description(), "The database " + QFileInfo(db.path).absoluteFilePath() +
+                                       " is locked: another program is using it");
+    }
+    other.rollback();
+    QObject::disconnect(locker);
+    EXPECT_EQ(storedSymbols(db.path), "LCK|LCK");
+    EXPECT_EQ(db::Connection(db.path).query("SELECT COUNT(*) AS n FROM Hist_Prices_t").longValue("n"), 0);
+    EXPECT_EQ(control->EndingIndexLimit(), 0);
+
+    boxes.shown.clear();
+    boxes.queue(ui::Answer::Cancel);
+    control->setSymbol("LCK");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Database doesn't contain data for symbol: LCK\rDownload data?");
+}
