@@ -113,6 +113,7 @@ TEST(ValueConversionTest, DatesByFormatAndSeparator)
         {None, 0, " 150108", 2008, 1, 15},
         // The four-digit-year formats are not held to two digits.
         {Dot, 1, "15.01.7", 2007, 1, 15},
+        {Dot, 1, "15.01.0", 2000, 1, 15},
         {Dot, 1, "15.01.207", 207, 1, 15},
         {Slash, 1, "1/2/99999", 0, 0, 0},
         {Slash, 1, "1/2/50", 1950, 2, 1},
