@@ -59,18 +59,6 @@ int twoDigitYear(const QString &c)
     return datePart(digits);
 }
 
-// A date written without a separator, blanks around it allowed: exactly 6
-// digits under a YY format, 8 under the others. Its parts sit at fixed
-// places, so a date a digit short ("1512008" for 15 January 2008) would shift
-// every part after the short one and name another real day; it fails instead.
-QString fixedWidthDate(const QString &text, int format)
-{
-    const QString digits = text.trimmed();
-    if (!isDigits(digits, format == 0 || format == 2 ? 6 : 8))
-        rt::raiseError(rt::ErrTypeMismatch);
-    return digits;
-}
-
 struct DateParts {
     QString a, b, c;
 };
@@ -83,27 +71,30 @@ QString mid(const QString &text, qsizetype start, qsizetype length)
     return text.mid(start - 1, length);
 }
 
+// A date written without a separator, blanks around it allowed: exactly 6
+// digits under a YY format, 8 under the others, cut after the first 2 (4 for
+// the year-first formats) and the next 2. The parts sit at fixed places, so a
+// date a digit short ("1512008" for 15 January 2008) would shift every part
+// after the short one and name another real day; it fails instead.
+DateParts cutFixedWidthDate(const QString &text, int format)
+{
+    const QString digits = text.trimmed();
+    if (!isDigits(digits, format == 0 || format == 2 ? 6 : 8))
+        rt::raiseError(rt::ErrTypeMismatch);
+    const qsizetype first = format == 4 || format == 5 ? 4 : 2;
+    return {digits.left(first), digits.mid(first, 2), digits.mid(first + 2)};
+}
+
 DateParts cutDate(const QString &text, const QString &separator, int format)
 {
-    qsizetype p1 = 0, p2 = 0, len = 0;
-    if (!separator.isEmpty()) {
-        len = separator.size();
-        p1 = text.indexOf(separator) + 1;
-        p2 = p1 == 0 ? 0 : text.indexOf(separator, p1) + 1;
-    } else if (format == 4 || format == 5) {
-        p1 = 4; // year first: YYYY, then two and two characters
-        p2 = 6;
-    } else {
-        p1 = 2;
-        p2 = 4;
-    }
+    if (separator.isEmpty())
+        return cutFixedWidthDate(text, format);
+    const qsizetype len = separator.size();
+    const qsizetype p1 = text.indexOf(separator) + 1;
+    const qsizetype p2 = p1 == 0 ? 0 : text.indexOf(separator, p1) + 1;
     if (p1 - len < 0)
         rt::raiseError(rt::ErrInvalidCall);
-    DateParts parts;
-    parts.a = text.left(p1 - len);
-    parts.b = mid(text, p1 + 1, p2 - p1 - len);
-    parts.c = text.mid(p2);
-    return parts;
+    return {text.left(p1 - len), mid(text, p1 + 1, p2 - p1 - len), text.mid(p2)};
 }
 
 // The day of year, month and day (a year 0..99 in the two-digit window). A
@@ -127,8 +118,7 @@ rt::DateValue clsImportSettings::ParseDate(const QString &text)
 {
     IsError = false;
     try {
-        const QString date = DateSeparator.isEmpty() ? fixedWidthDate(text, idxDateFormat) : text;
-        const DateParts p = cutDate(date, DateSeparator, idxDateFormat);
+        const DateParts p = cutDate(text, DateSeparator, idxDateFormat);
         int year = 0, month = 0, day = 0;
         switch (idxDateFormat) {
         case 0: year = twoDigitYear(p.c); month = datePart(p.b); day = datePart(p.a); break;
